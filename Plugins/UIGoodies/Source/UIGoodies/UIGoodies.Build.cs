@@ -1,0 +1,10 @@
+using UnrealBuildTool;
+
+public class UIGoodies : ModuleRules
+{
+	public UIGoodies(ReadOnlyTargetRules Target) : base(Target)
+	{
+		PCHUsage = PCHUsageMode.UseExplicitOrSharedPCHs;
+		PublicDependencyModuleNames.AddRange(new string[] { "Core", "CoreUObject", "Engine", "InputCore", "UMG", "Slate", "SlateCore" });
+	}
+}
