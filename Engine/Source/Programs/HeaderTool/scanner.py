@@ -1,0 +1,159 @@
+"""Turns header text into tokens with line numbers.
+
+Comments and preprocessor lines are blanked (newlines kept) so that the text
+between two tokens can be sliced back out for types and default values.
+Conditional blocks are not evaluated: everything between #if and #endif is code.
+"""
+from dataclasses import dataclass
+
+from diagnostics import HeaderError
+
+_STRING_PREFIXES = {"L", "u", "U", "u8", "R", "LR", "uR", "UR", "u8R"}
+_MULTI_CHAR_PUNCTUATION = ("...", "::", "->", "&&", "||")
+
+
+@dataclass(frozen=True)
+class Token:
+    kind: str       # 'ident', 'number', 'string', 'char', 'punct'
+    text: str
+    line: int
+    start: int
+    end: int
+
+
+@dataclass
+class ScannedHeader:
+    text: str               # the source with comments and directives blanked
+    tokens: list[Token]
+
+    def slice(self, first: Token, last: Token) -> str:
+        """Source text from first to last token inclusive, whitespace collapsed."""
+        return " ".join(self.text[first.start:last.end].split())
+
+
+class _Scanner:
+    def __init__(self, source: str):
+        self.src = source
+        self.out = list(source)
+        self.pos = 0
+        self.line = 1
+        self.tokens: list[Token] = []
+
+    def blank(self, start: int, end: int) -> None:
+        for i in range(start, end):
+            if self.out[i] != "\n":
+                self.out[i] = " "
+
+    def peek(self, offset: int = 0) -> str:
+        i = self.pos + offset
+        return self.src[i] if i < len(self.src) else ""
+
+    def advance_to(self, end: int) -> None:
+        self.line += self.src.count("\n", self.pos, end)
+        self.pos = end
+
+    def run(self) -> ScannedHeader:
+        at_line_start = True
+        while self.pos < len(self.src):
+            c = self.peek()
+            if c == "\n":
+                at_line_start = True
+                self.advance_to(self.pos + 1)
+            elif c in " \t\r\f\v" or (c == "\\" and self.peek(1) == "\n"):
+                self.advance_to(self.pos + 1)
+            elif c == "#" and at_line_start:
+                self.skip_directive()
+            elif c == "/" and self.peek(1) in "/*":
+                self.skip_comment()
+            else:
+                at_line_start = False
+                self.read_token()
+        return ScannedHeader("".join(self.out), self.tokens)
+
+    def skip_directive(self) -> None:
+        start = self.pos
+        while self.pos < len(self.src) and self.peek() != "\n":
+            if self.peek() == "\\" and self.peek(1) == "\n":
+                self.advance_to(self.pos + 2)
+            elif self.peek() == "/" and self.peek(1) in "/*":
+                self.skip_comment()
+            else:
+                self.advance_to(self.pos + 1)
+        self.blank(start, self.pos)
+
+    def skip_comment(self) -> None:
+        start = self.pos
+        if self.peek(1) == "/":
+            end = self.src.find("\n", self.pos)
+            end = len(self.src) if end < 0 else end
+        else:
+            close = self.src.find("*/", self.pos + 2)
+            if close < 0:
+                raise HeaderError(self.line, "unterminated comment")
+            end = close + 2
+        self.advance_to(end)
+        self.blank(start, end)
+
+    def emit(self, kind: str, start: int, end: int) -> None:
+        self.tokens.append(Token(kind, self.src[start:end], self.line, start, end))
+        self.advance_to(end)
+
+    def read_token(self) -> None:
+        start, c = self.pos, self.peek()
+        if c.isalpha() or c == "_":
+            end = start
+            while end < len(self.src) and (self.src[end].isalnum() or self.src[end] == "_"):
+                end += 1
+            word = self.src[start:end]
+            if word in _STRING_PREFIXES and end < len(self.src) and self.src[end] == '"':
+                self.emit("string", start, self.string_end(end, raw=word.endswith("R")))
+            else:
+                self.emit("ident", start, end)
+        elif c.isdigit() or (c == "." and self.peek(1).isdigit()):
+            self.emit("number", start, self.number_end(start))
+        elif c == '"':
+            self.emit("string", start, self.string_end(start, raw=False))
+        elif c == "'":
+            self.emit("char", start, self.quoted_end(start, "'"))
+        else:
+            length = next((len(p) for p in _MULTI_CHAR_PUNCTUATION if self.src.startswith(p, start)), 1)
+            self.emit("punct", start, start + length)
+
+    def number_end(self, start: int) -> int:
+        end = start
+        while end < len(self.src):
+            ch = self.src[end]
+            previous = self.src[end - 1]
+            is_hex = self.src[start:end].lower().startswith("0x")
+            if ch in "+-" and (previous in "pP" or (previous in "eE" and not is_hex)):
+                end += 1
+            elif ch.isalnum() or ch in "._'":
+                end += 1
+            else:
+                break
+        return end
+
+    def string_end(self, quote: int, raw: bool) -> int:
+        if not raw:
+            return self.quoted_end(quote, '"')
+        paren = self.src.find("(", quote)
+        delimiter = self.src[quote + 1:paren] if paren >= 0 else ""
+        close = self.src.find(")" + delimiter + '"', paren) if paren >= 0 else -1
+        if close < 0:
+            raise HeaderError(self.line, "unterminated raw string literal")
+        return close + len(delimiter) + 2
+
+    def quoted_end(self, start: int, quote: str) -> int:
+        i = start + 1
+        while i < len(self.src) and self.src[i] != "\n":
+            if self.src[i] == "\\":
+                i += 2
+            elif self.src[i] == quote:
+                return i + 1
+            else:
+                i += 1
+        raise HeaderError(self.line, "unterminated string literal" if quote == '"' else "unterminated character literal")
+
+
+def scan(source: str) -> ScannedHeader:
+    return _Scanner(source).run()

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Delegates/DelegateSignatureImpl.h"
+#include "Delegates/MulticastDelegateBase.h"
+#include "Delegates/DelegateCombinations.h"

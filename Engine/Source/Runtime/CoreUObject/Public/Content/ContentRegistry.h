@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/SoftObjectPath.h"
+#include "UObject/WeakObjectPtr.h"
+
+class UObject;
+
+/**
+ * The stand-in's assets on disk: what each /Game path loads, how often it was asked for, and which paths fail.
+ * StaticLoadObject asks it for anything not already in memory. Tests and the demo content fill it.
+ */
+class COREUOBJECT_API FContentRegistry
+{
+public:
+	/** Builds the asset on demand; null means the asset failed to load. */
+	using FAssetFactory = TFunction<UObject*()>;
+
+	static FContentRegistry& Get();
+
+	/** The factory runs on the first load of the path, and again only if what it built has died. */
+	void RegisterFactory(const FSoftObjectPath& AssetPath, FAssetFactory Factory);
+	void RegisterObject(const FSoftObjectPath& AssetPath, UObject* Object);
+	/** Loads of the path fail as for a missing asset, even when the object is in memory. */
+	void RefuseLoad(const FSoftObjectPath& AssetPath);
+
+	/** Loads requested for the path, whatever their outcome. */
+	int32 GetLoadRequestCount(const FSoftObjectPath& AssetPath) const;
+	int32 GetFactoryRunCount(const FSoftObjectPath& AssetPath) const;
+
+	/** Forgets every asset, count and refusal; the objects the registry handed out are marked as garbage. */
+	void Reset();
+
+	/**
+	 * The loader's half of StaticLoadObject: counts the request, then gives the top-level asset of the path from
+	 * memory or from the registry. Null when the path is refused, unknown, or its factory fails.
+	 */
+	UObject* LoadAsset(const FSoftObjectPath& AssetPath);
+
+private:
+	struct FEntry
+	{
+		FAssetFactory Factory;
+		FWeakObjectPtr Object;
+		int32 LoadRequests = 0;
+		int32 FactoryRuns = 0;
+		bool bRefused = false;
+		bool bBuilding = false;
+	};
+
+	/** "/Game/Dir/Asset" names the asset "/Game/Dir/Asset.Asset", as when loading by package name. */
+	static FName GetAssetKey(const FSoftObjectPath& AssetPath);
+	UObject* RunFactory(FName Key);
+
+	TMap<FName, FEntry> Entries;
+};

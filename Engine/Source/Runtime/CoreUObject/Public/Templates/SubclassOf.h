@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Class.h"
+
+#include <cstddef>
+
+/** A class that is T or derives from it; any other class is refused and leaves it null. */
+template<class T>
+class TSubclassOf
+{
+public:
+	TSubclassOf() = default;
+	TSubclassOf(std::nullptr_t) {}
+	TSubclassOf(UClass* From)
+		: Class(From && From->IsChildOf(T::StaticClass()) ? From : nullptr)
+	{
+	}
+	template<class U>
+		requires std::is_convertible_v<U*, T*>
+	TSubclassOf(const TSubclassOf<U>& Other)
+		: Class(Other.Get())
+	{
+	}
+
+	UClass* Get() const { return Class; }
+	operator UClass*() const { return Class; }
+	UClass* operator->() const { return Class; }
+	UClass& operator*() const { return *Class; }
+	explicit operator bool() const { return Class != nullptr; }
+
+	T* GetDefaultObject() const { return Class ? static_cast<T*>(Class->GetDefaultObject()) : nullptr; }
+
+	bool operator==(const TSubclassOf& Other) const { return Class == Other.Class; }
+	bool operator==(const UClass* Other) const { return Class == Other; }
+
+	friend uint32 GetTypeHash(const TSubclassOf& Subclass) { return GetTypeHash(Subclass.Class); }
+
+private:
+	UClass* Class = nullptr;
+};

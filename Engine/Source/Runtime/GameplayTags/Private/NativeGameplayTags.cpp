@@ -1,0 +1,7 @@
+#include "NativeGameplayTags.h"
+#include "GameplayTagsManager.h"
+
+FNativeGameplayTag::FNativeGameplayTag(const TCHAR* TagName)
+	: InternalTag(UGameplayTagsManager::RegisterNativeTag(FName(TagName)))
+{
+}
