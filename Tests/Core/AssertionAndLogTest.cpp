@@ -31,6 +31,13 @@ namespace
 		TArray<FCapturedLine> Lines;
 	};
 
+	class FAbilityBase
+	{
+	public:
+		virtual ~FAbilityBase() = default;
+		virtual int32 GetCost() const PURE_VIRTUAL(FAbilityBase::GetCost, return 0;);
+	};
+
 	bool EnsureAtOneSite(bool bCondition)
 	{
 		return ensureMsgf(bCondition, TEXT("value was %d"), bCondition ? 1 : 0);
@@ -102,5 +109,6 @@ TEST(AssertionDeathTest, ChecksAbortWithTheirMessage)
 	EXPECT_DEATH(checkf(false, TEXT("bad count %d"), 3), "bad count 3");
 	EXPECT_DEATH(verifyf(false, TEXT("%s"), TEXT("verify")), "verify");
 	EXPECT_DEATH(checkNoEntry(), "should never be called");
+	EXPECT_DEATH(FAbilityBase().GetCost(), "Pure virtual not implemented \\(FAbilityBase::GetCost\\)");
 	EXPECT_DEATH(UE_LOG(LogTemp, Fatal, TEXT("fatal %s"), TEXT("end")), "LogTemp: Fatal: fatal end");
 }

@@ -7,6 +7,9 @@
 namespace
 {
 	using FCastAndInterfaceTest = FObjectSystemTest;
+
+	// Reflected properties read TObjectPtr members as plain pointers.
+	static_assert(sizeof(TObjectPtr<UGearPart>) == sizeof(UGearPart*) && alignof(TObjectPtr<UGearPart>) == alignof(UGearPart*));
 }
 
 TEST_F(FCastAndInterfaceTest, CastFollowsTheClassChain)

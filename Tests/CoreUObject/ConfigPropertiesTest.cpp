@@ -1,6 +1,6 @@
 #include "PropertyTestTypes.h"
 
-#include "../Core/CoreTestPrinters.h"
+#include "ObjectTestFixture.h"
 #include "HAL/FileManager.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
@@ -15,7 +15,7 @@ namespace
 {
 	const TCHAR* const SettingsSection = TEXT("[/Script/CoreUObjectTestModule.PropTestSettings]");
 
-	class ConfigPropertiesTest : public ::testing::Test
+	class ConfigPropertiesTest : public FObjectSystemTest
 	{
 	protected:
 		void SetUp() override
@@ -30,7 +30,7 @@ namespace
 
 		void TearDown() override
 		{
-			UE::CoreUObject::ShutdownObjectSystem();
+			FObjectSystemTest::TearDown();
 			std::filesystem::remove_all(RootDir);
 		}
 

@@ -29,6 +29,9 @@ TEST_F(FObjectLifetimeTest, GarbageIsInvalidAtOnceForEveryone)
 
 	Part->ClearGarbage();
 	EXPECT_EQ(Weak.Get(), Part);
+	EXPECT_EQ(FWeakObjectPtr(Part), Weak);
+	EXPECT_EQ(GetTypeHash(FWeakObjectPtr(Part)), GetTypeHash(Weak));
+	EXPECT_NE(FWeakObjectPtr(GetTransientPackage()), Weak);
 
 	EXPECT_FALSE(IsValid(nullptr));
 	EXPECT_EQ(FWeakObjectPtr().Get(), nullptr);

@@ -1,6 +1,6 @@
 #include "PropertyTestTypes.h"
 
-#include "../Core/CoreTestPrinters.h"
+#include "ObjectTestFixture.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
@@ -12,7 +12,7 @@ namespace
 	const FString ServicePath(TEXT("/Script/CoreUObjectTestModule.PropTestService"));
 	const FString SaveServicePath(TEXT("/Script/CoreUObjectTestModule.PropTestSaveService"));
 
-	class PropertyTextTest : public ::testing::Test
+	class PropertyTextTest : public FObjectSystemTest
 	{
 	protected:
 		void SetUp() override
@@ -20,8 +20,6 @@ namespace
 			Holder = NewObject<UPropTestHolder>(nullptr, FName(TEXT("TextHolder")));
 			Target = NewObject<UPropTestTarget>(nullptr, FName(TEXT("TextTarget")));
 		}
-		void TearDown() override { UE::CoreUObject::ShutdownObjectSystem(); }
-
 		const FProperty* Property(const TCHAR* Name) const { return FindFProperty<FProperty>(Holder->GetClass(), FName(Name)); }
 
 		FString Export(const TCHAR* Name, int32 PortFlags = PPF_None) const
@@ -79,6 +77,8 @@ TEST_F(PropertyTextTest, ImportThenExportGivesTheEngineTextForm)
 		{TEXT("StringValue"), TEXT("Hello, \"World\" (1)"), TEXT("Hello, \"World\" (1)")},
 		{TEXT("TextValue"), TEXT("INVTEXT(\"Press \\\"E\\\"\")"), TEXT("INVTEXT(\"Press \\\"E\\\"\")")},
 		{TEXT("TextValue"), TEXT("\"Plain\""), TEXT("INVTEXT(\"Plain\")")},
+		{TEXT("TextValue"), TEXT("NSLOCTEXT(\"Hud\", \"Greeting\", \"Hello\")"), TEXT("NSLOCTEXT(\"Hud\", \"Greeting\", \"Hello\")")},
+		{TEXT("TextValue"), TEXT("LOCTEXT(\"Key\",\"Bye\")"), TEXT("NSLOCTEXT(\"\", \"Key\", \"Bye\")")},
 		{TEXT("TextValue"), TEXT("Raw words"), TEXT("INVTEXT(\"Raw words\")")},
 		{TEXT("Platform"), TEXT("Linux"), TEXT("Linux")},
 		{TEXT("Platform"), TEXT("EPropTestPlatform::Console"), TEXT("Console")},
@@ -250,15 +250,11 @@ TEST_F(PropertyTextTest, DelimitedStringsAndNamesAreQuotedWithEscapes)
 	EXPECT_EQ(Holder->NameValue, FName(TEXT("Unquoted")));
 }
 
-TEST_F(PropertyTextTest, LocalizedTextReadsFromTheMacroForms)
+TEST_F(PropertyTextTest, TextMacrosMustBeCompleteAndEmptyTextIsQuotedWhenDelimited)
 {
-	ASSERT_NE(Import(TEXT("TextValue"), TEXT("NSLOCTEXT(\"Hud\", \"Greeting\", \"Hello\")")), nullptr);
-	EXPECT_EQ(Holder->TextValue.ToString(), FString(TEXT("Hello")));
-	EXPECT_TRUE(Holder->TextValue.ShouldGatherForLocalization());
-	ASSERT_NE(Import(TEXT("TextValue"), TEXT("LOCTEXT(\"Key\", \"Bye\")")), nullptr);
-	EXPECT_EQ(Holder->TextValue.ToString(), FString(TEXT("Bye")));
 	EXPECT_EQ(Import(TEXT("TextValue"), TEXT("NSLOCTEXT(\"Hud\", \"Greeting\")")), nullptr);
 	EXPECT_EQ(Import(TEXT("TextValue"), TEXT("INVTEXT(\"open\"")), nullptr);
+	EXPECT_EQ(Import(TEXT("TextValue"), TEXT("LOCTEXT(Key, \"unquoted key\")")), nullptr);
 
 	ASSERT_NE(Import(TEXT("TextValue"), TEXT("")), nullptr);
 	EXPECT_TRUE(Holder->TextValue.IsEmpty());
@@ -278,4 +274,19 @@ TEST_F(PropertyTextTest, SingleCastDelegatesWriteObjectAndFunction)
 	EXPECT_EQ(Holder->OnValue.GetFunctionName(), FName(TEXT("ReceiveValue")));
 	ASSERT_NE(Import(TEXT("OnValue"), TEXT("None")), nullptr);
 	EXPECT_FALSE(Holder->OnValue.IsBound());
+}
+
+TEST_F(PropertyTextTest, BytesWithAnEnumUseEnumeratorNames)
+{
+	// How a TEnumAsByte<EPropTestPlatform> member is registered.
+	const FByteProperty Byte(FFieldVariant(), TEXT("Platform"), 0, CPF_None, &StaticEnum<EPropTestPlatform>);
+	EXPECT_EQ(Byte.GetCPPType(), FString(TEXT("TEnumAsByte<EPropTestPlatform>")));
+	uint8 Value = 0;
+	ASSERT_NE(Byte.ImportText_Direct(TEXT("Console"), &Value, nullptr, PPF_None), nullptr);
+	EXPECT_EQ(Value, 5);
+	FString Text;
+	Byte.ExportTextItem_Direct(Text, &Value, nullptr, nullptr, PPF_None);
+	EXPECT_EQ(Text, FString(TEXT("Console")));
+	EXPECT_EQ(Byte.ImportText_Direct(TEXT("Mac"), &Value, nullptr, PPF_None), nullptr);
+	EXPECT_EQ(Value, 5);
 }

@@ -85,6 +85,10 @@ TEST(PropertyTypeTest, TypeReferencesResolveToTheReflectedTypes)
 	EXPECT_TRUE(Map->ValueProp->IsA<FObjectProperty>());
 	EXPECT_EQ(Map->ValueProp->GetOwnerStruct(), Holder);
 	EXPECT_TRUE(Map->KeyProp->HasAnyPropertyFlags(CPF_HasGetValueTypeHash));
+	const FProperty* SettingsSpawns = FindFProperty<FProperty>(UPropTestSettings::StaticClass(), TEXT("PlatformSpawns"));
+	EXPECT_TRUE(SettingsSpawns->SameType(FindFProperty<FProperty>(Holder, TEXT("PointsByPlatform"))));
+	EXPECT_FALSE(SettingsSpawns->SameType(Map));
+
 	// The wrong kind is null, never a bad cast.
 	EXPECT_EQ(FindFProperty<FArrayProperty>(Holder, TEXT("TargetsByKey")), nullptr);
 	EXPECT_EQ(FindFProperty<FProperty>(Holder, TEXT("NoSuchProperty")), nullptr);

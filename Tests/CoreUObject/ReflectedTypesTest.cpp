@@ -1,5 +1,6 @@
 #include "GearItem.h"
 #include "ObjectTestFixture.h"
+#include "UObject/PropertyTypeTraits.h"
 #include "UObject/UnrealType.h"
 
 namespace
@@ -88,6 +89,32 @@ TEST_F(FReflectedTypesTest, ScriptStructsCopyCompareAndConstructTheirNativeType)
 	const FVector B(1, 2, 4);
 	EXPECT_FALSE(VectorStruct->CompareScriptStruct(&A, &B, 0));
 	EXPECT_TRUE(VectorStruct->CompareScriptStruct(&A, &A, 0));
+}
+
+TEST_F(FReflectedTypesTest, StructsMadeAtRunTimeWorkPropertyByProperty)
+{
+	struct FShape
+	{
+		int32 Count;
+		FString Name;
+	};
+	UScriptStruct* Struct = NewObject<UScriptStruct>(CreatePackage(TEXT("/Game/Tests/Shapes")), TEXT("Shape"));
+	Struct->SetPropertiesSize(sizeof(FShape), alignof(FShape));
+	UE::CodeGen::AddProperty<int32>(Struct, {TEXT("Count"), offsetof(FShape, Count), CPF_None, {}});
+	UE::CodeGen::AddProperty<FString>(Struct, {TEXT("Name"), offsetof(FShape, Name), CPF_None, {}});
+
+	alignas(FShape) uint8 A[sizeof(FShape)];
+	alignas(FShape) uint8 B[sizeof(FShape)];
+	Struct->InitializeStruct(A);
+	Struct->InitializeStruct(B);
+	reinterpret_cast<FShape*>(A)->Name = TEXT("A fairly long name that needs the heap");
+	reinterpret_cast<FShape*>(A)->Count = 3;
+	EXPECT_FALSE(Struct->CompareScriptStruct(A, B, 0));
+	Struct->CopyScriptStruct(B, A);
+	EXPECT_EQ(reinterpret_cast<FShape*>(B)->Name, reinterpret_cast<FShape*>(A)->Name);
+	EXPECT_TRUE(Struct->CompareScriptStruct(A, B, 0));
+	Struct->DestroyStruct(A);
+	Struct->DestroyStruct(B);
 }
 
 TEST_F(FReflectedTypesTest, CoreStructFieldsSitWhereTheirCppMembersAre)

@@ -1,6 +1,6 @@
 #include "PropertyTestTypes.h"
 
-#include "../Core/CoreTestPrinters.h"
+#include "ObjectTestFixture.h"
 #include "Serialization/MemoryReader.h"
 #include "Serialization/MemoryWriter.h"
 #include "Serialization/ObjectAndNameAsStringProxyArchive.h"
@@ -11,11 +11,9 @@
 
 namespace
 {
-	class SerializationTest : public ::testing::Test
+	class SerializationTest : public FObjectSystemTest
 	{
 	protected:
-		void TearDown() override { UE::CoreUObject::ShutdownObjectSystem(); }
-
 		/** Every property's text, to compare whole objects (multicast bindings are run-time state and not saved). */
 		static FString Describe(const UObject* Object)
 		{
@@ -239,4 +237,34 @@ TEST_F(SerializationTest, FlippingAnyByteNeverCrashesOrReadsOutOfBounds)
 			EXPECT_EQ(Describe(Loaded), Fresh);
 		}
 	}
+}
+
+TEST_F(SerializationTest, TheProxyArchiveStoresObjectReferencesAsPaths)
+{
+	UObject* Target = NewObject<UPropTestTarget>(nullptr, FName(TEXT("ProxyTarget")));
+	TArray<uint8> Bytes;
+	FMemoryWriter Writer(Bytes);
+	FObjectAndNameAsStringProxyArchive Saver(Writer, false);
+	UObject* Saved[] = {Target, nullptr};
+	for (UObject*& Object : Saved)
+	{
+		Saver << Object;
+	}
+
+	FMemoryReader Reader(Bytes);
+	FObjectAndNameAsStringProxyArchive Loader(Reader, true);
+	UObject* Loaded[] = {nullptr, Target};
+	for (UObject*& Object : Loaded)
+	{
+		Loader << Object;
+	}
+	EXPECT_FALSE(Loader.IsError());
+	EXPECT_EQ(Loaded[0], Target);
+	EXPECT_EQ(Loaded[1], nullptr);
+
+	// Reading past the end is the inner archive's error and the proxy's too.
+	UObject* Extra = Target;
+	Loader << Extra;
+	EXPECT_TRUE(Loader.IsError());
+	EXPECT_EQ(Extra, nullptr);
 }

@@ -181,6 +181,9 @@ TEST_F(FSoftObjectTest, AnObjectOfAnotherClassReadsAsNull)
 	EXPECT_EQ(TSoftClassPtr<UObject>(HeroClassPath).Get(), UContentHero::StaticClass());
 	EXPECT_EQ(TSoftClassPtr<UContentHero>(HeroPath).LoadSynchronous(), nullptr) << "an object, not a class";
 	EXPECT_EQ(LoadClass<UContentAttack>(nullptr, *HeroClassPath.ToString()), nullptr);
+	EXPECT_EQ(FSoftClassPath(UContentHero::StaticClass()).TryLoadClass<UContentHero>(), UContentHero::StaticClass());
+	EXPECT_EQ(FSoftClassPath(UContentHero::StaticClass()).TryLoadClass<UContentAttack>(), nullptr);
+	EXPECT_EQ(FSoftClassPath(Hero).TryLoadClass<UObject>(), nullptr);
 	EXPECT_EQ(LoadClass<UObject>(nullptr, *HeroPath.ToString()), nullptr);
 	EXPECT_EQ(StaticLoadObject(nullptr, nullptr, *HeroPath.ToString()), nullptr);
 	EXPECT_EQ(StaticLoadClass(nullptr, nullptr, *HeroClassPath.ToString()), nullptr);

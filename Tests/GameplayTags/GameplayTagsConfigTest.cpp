@@ -1,6 +1,5 @@
 #include "GameplayTagsManager.h"
 #include "GameplayTagsTestTags.h"
-#include "HAL/FileManager.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"

@@ -22,7 +22,7 @@ TEST(GameplayTagsManager, UnknownNamesGiveInvalidTags)
 {
 	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
 	const FGameplayTag Unknown = Manager.RequestGameplayTag(FName(TEXT("Test.Weapon.Axe")), /*ErrorIfNotFound*/ false);
-	EXPECT_FALSE(Unknown.IsValid());
+	EXPECT_EQ(Unknown, FGameplayTag::EmptyTag);
 	EXPECT_FALSE(Tag(TEXT("Test.Weapon.Sword.Long.")).IsValid());
 	EXPECT_FALSE(Tag(TEXT("")).IsValid());
 	EXPECT_FALSE(Unknown.RequestDirectParent().IsValid());

@@ -5,6 +5,7 @@
 #include "UObject/Interface.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectPtr.h"
+#include "UObject/SoftObjectPtr.h"
 #include "ContentTestTypes.generated.h"
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnContentHit, UObject*, Instigator, float, Damage);
@@ -79,6 +80,8 @@ public:
 	TObjectPtr<UObject> Favourite;
 	UPROPERTY(EditAnywhere)
 	TSubclassOf<UContentAttack> AttackClass;
+	UPROPERTY(EditAnywhere)
+	TSoftClassPtr<UContentAttack> SoftAttackClass;
 	UPROPERTY(EditAnywhere, Instanced)
 	TObjectPtr<UContentAttack> MainAttack;
 	UPROPERTY(EditAnywhere, Instanced)

@@ -110,7 +110,7 @@ public:
 	int8 Int8Value = 0;
 	UPROPERTY()
 	int16 Int16Value = 0;
-	UPROPERTY()
+	UPROPERTY(EditAnywhere, Category = "Combat", meta = (ClampMin = "0"))
 	int32 Int32Value = 0;
 	UPROPERTY()
 	int64 Int64Value = 0;

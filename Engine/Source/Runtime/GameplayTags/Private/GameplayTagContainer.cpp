@@ -29,8 +29,9 @@ namespace
 
 bool FGameplayTagContainer::HasTag(const FGameplayTag& TagToCheck) const
 {
-	return (TagMask & TagMaskBit(TagToCheck)) != 0 && TagToCheck.IsValid()
-		&& (GameplayTags.Contains(TagToCheck) || ParentTags.Contains(TagToCheck));
+	const uint64 Bit = TagMaskBit(TagToCheck);
+	return TagToCheck.IsValid()
+		&& (((ExplicitTagMask & Bit) != 0 && GameplayTags.Contains(TagToCheck)) || ((ParentTagMask & Bit) != 0 && ParentTags.Contains(TagToCheck)));
 }
 
 bool FGameplayTagContainer::HasTagExact(const FGameplayTag& TagToCheck) const
@@ -136,7 +137,7 @@ void FGameplayTagContainer::AddTagFast(const FGameplayTag& TagToAdd)
 	{
 		GameplayTags.Add(TagToAdd);
 		AddParentsOf(TagToAdd);
-		RebuildTagMask();
+		RebuildTagMasks();
 	}
 }
 
@@ -192,7 +193,8 @@ void FGameplayTagContainer::Reset(int32 Slack)
 {
 	GameplayTags.Reset(Slack);
 	ParentTags.Reset(Slack);
-	TagMask = 0;
+	ExplicitTagMask = 0;
+	ParentTagMask = 0;
 }
 
 FString FGameplayTagContainer::ToString() const
@@ -252,18 +254,20 @@ void FGameplayTagContainer::FillParentTags()
 	{
 		AddParentsOf(Tag);
 	}
-	RebuildTagMask();
+	RebuildTagMasks();
 }
 
-void FGameplayTagContainer::RebuildTagMask()
+void FGameplayTagContainer::RebuildTagMasks()
 {
-	TagMask = 0;
-	for (const FGameplayTag& Tag : GameplayTags)
+	auto MaskOf = [](const TArray<FGameplayTag>& Tags)
 	{
-		TagMask |= TagMaskBit(Tag);
-	}
-	for (const FGameplayTag& Tag : ParentTags)
-	{
-		TagMask |= TagMaskBit(Tag);
-	}
+		uint64 Mask = 0;
+		for (const FGameplayTag& Tag : Tags)
+		{
+			Mask |= TagMaskBit(Tag);
+		}
+		return Mask;
+	};
+	ExplicitTagMask = MaskOf(GameplayTags);
+	ParentTagMask = MaskOf(ParentTags);
 }

@@ -13,6 +13,11 @@ namespace
 		static TArray<FName> TagNames;
 		return TagNames;
 	}
+
+	bool IsWellFormedTagName(FName TagName)
+	{
+		return !TagName.IsNone() && UE::GameplayTags::CheckTagString(TagName.ToString(), nullptr, nullptr);
+	}
 }
 
 UGameplayTagsManager::~UGameplayTagsManager()
@@ -43,16 +48,12 @@ UGameplayTagsManager& UGameplayTagsManager::Get()
 
 FGameplayTag UGameplayTagsManager::RegisterNativeTag(FName TagName)
 {
-	if (TagName.IsNone() || !UE::GameplayTags::CheckTagString(TagName.ToString(), nullptr, nullptr))
+	if (!IsWellFormedTagName(TagName))
 	{
 		return FGameplayTag();
 	}
 	NativeTagNames().Add(TagName);
-	if (GSingletonManager)
-	{
-		GSingletonManager->AddTagToTree(TagName);
-	}
-	return FGameplayTag(TagName);
+	return GSingletonManager ? GSingletonManager->AddTagToTree(TagName) : FGameplayTag(TagName);
 }
 
 FGameplayTag UGameplayTagsManager::RequestGameplayTag(FName TagName, bool /*ErrorIfNotFound: there is no log to report to*/) const
@@ -162,11 +163,11 @@ bool UGameplayTagsManager::IsValidGameplayTagString(const FString& TagString, FT
 
 FGameplayTag UGameplayTagsManager::AddTagToTree(FName TagName)
 {
-	const FString TagString = TagName.ToString();
-	if (TagName.IsNone() || !UE::GameplayTags::CheckTagString(TagString, nullptr, nullptr))
+	if (!IsWellFormedTagName(TagName))
 	{
 		return FGameplayTag();
 	}
+	const FString TagString = TagName.ToString();
 	// One node per level, root first, so every parent exists before its children.
 	int32 NodeIndex = INDEX_NONE;
 	for (int32 End = 1; End <= TagString.Len(); ++End)
@@ -197,7 +198,7 @@ int32 UGameplayTagsManager::FindOrAddTagNode(FName TagName, int32 ParentIndex)
 		Node.CompleteTagWithParents.ParentTags.Add(Parent.First());
 		Node.CompleteTagWithParents.ParentTags.Append(Parent.ParentTags);
 	}
-	Node.CompleteTagWithParents.RebuildTagMask();
+	Node.CompleteTagWithParents.RebuildTagMasks();
 	const int32 NewIndex = TagNodes.Add(MoveTemp(Node));
 	TagNodeIndices.Add(TagName, NewIndex);
 	return NewIndex;

@@ -6,7 +6,6 @@
 
 class FFieldVariant;
 class FProperty;
-class FGameplayTagContainerProperty;
 class UGameplayTagsManager;
 struct FGameplayTagContainer;
 struct FGameplayTagQuery;
@@ -97,7 +96,6 @@ public:
 	FGameplayTag GetByIndex(int32 Index) const;
 	FGameplayTag First() const { return GetByIndex(0); }
 	FGameplayTag Last() const { return GetByIndex(GameplayTags.Num() - 1); }
-	void GetGameplayTagArray(TArray<FGameplayTag>& InOutGameplayTags) const { InOutGameplayTags = GameplayTags; }
 	const TArray<FGameplayTag>& GetGameplayTagArray() const { return GameplayTags; }
 
 	/** Ignores invalid tags and tags already present. */
@@ -128,7 +126,7 @@ public:
 private:
 	void AddParentsOf(const FGameplayTag& Tag);
 	void FillParentTags();
-	void RebuildTagMask();
+	void RebuildTagMasks();
 	/** Drops invalid and repeated explicit tags and derives the parents again, after reflection wrote GameplayTags. */
 	void RepairAfterReflectedWrite();
 
@@ -142,8 +140,9 @@ private:
 	UPROPERTY(Transient)
 	TArray<FGameplayTag> ParentTags;
 
-	/** One bit per hashed explicit or implied tag: most tags that are absent are rejected without a scan. */
-	uint64 TagMask = 0;
+	/** One bit per hashed tag of each array, so a lookup skips the arrays that cannot hold the tag. */
+	uint64 ExplicitTagMask = 0;
+	uint64 ParentTagMask = 0;
 };
 
 namespace UE::CodeGen

@@ -91,6 +91,7 @@ public:
 		++NumFree;
 	}
 
+	/** Drops every element but keeps the memory; the next add is at index 0 again. */
 	void Reset()
 	{
 		DestroyElements();
@@ -98,7 +99,7 @@ public:
 		FirstFree = INDEX_NONE;
 	}
 
-	/** Drops every element (keeping the memory in Reset); the next add is at index 0 again. */
+	/** Drops every element and the memory; the next add is at index 0 again. */
 	void Empty(int32 ExpectedNumElements = 0)
 	{
 		Release();

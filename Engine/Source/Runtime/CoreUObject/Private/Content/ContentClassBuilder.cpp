@@ -37,17 +37,18 @@ FContentClassBuilder::FContentClassBuilder(const TCHAR* PackagePath, UClass* Par
 	PackageName.FindLastChar(TEXT('/'), LastSlash);
 	const FName ClassName(PackageName.RightChop(LastSlash + 1) + TEXT("_C"));
 	UPackage* Package = CreatePackage(*PackageName);
-	if (IsValid(StaticFindObjectFast(nullptr, Package, ClassName)))
+	UClass* Created = StaticFindObjectFast(nullptr, Package, ClassName) ? nullptr : NewObject<UClass>(Package, UClass::StaticClass(), ClassName, RF_Public | RF_Standalone);
+	// A discarded class of an earlier build still holds the name, and the new one would get another.
+	if (!Created || Created->GetFName() != ClassName)
 	{
+		if (Created)
+		{
+			Created->MarkAsGarbage();
+		}
 		Errors.Add(FString::Printf(TEXT("%s.%s already exists"), *PackageName, *ClassName.ToString()));
 		return;
 	}
-	Class = NewObject<UClass>(Package, UClass::StaticClass(), ClassName, RF_Public | RF_Standalone);
-	if (!Class)
-	{
-		Errors.Add(FString::Printf(TEXT("%s.%s could not be created"), *PackageName, *ClassName.ToString()));
-		return;
-	}
+	Class = Created;
 	Class->ClassFlags |= CLASS_CompiledFromBlueprint;
 	Class->SetSuperStruct(ParentClass);
 	Class->StaticLink();

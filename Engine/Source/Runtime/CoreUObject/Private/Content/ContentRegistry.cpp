@@ -66,13 +66,6 @@ int32 FContentRegistry::GetFactoryRunCount(const FSoftObjectPath& AssetPath) con
 
 void FContentRegistry::Reset()
 {
-	for (TPair<FName, FEntry>& Pair : Entries)
-	{
-		if (UObject* Object = Pair.Value.Object.Get())
-		{
-			Object->MarkAsGarbage();
-		}
-	}
 	Entries.Empty();
 }
 

@@ -33,10 +33,6 @@ int32 UEnum::GetIndexByValue(int64 InValue) const
 
 int32 UEnum::GetIndexByName(FName InName) const
 {
-	if (InName.IsNone())
-	{
-		return INDEX_NONE;
-	}
 	const int32 FullMatch = Names.IndexOfByPredicate([InName](const TPair<FName, int64>& Entry) { return Entry.Key == InName; });
 	if (FullMatch != INDEX_NONE)
 	{

@@ -11,7 +11,7 @@ UObject::UObject(const FObjectInitializer& /*ObjectInitializer*/)
 UWorld* UObject::GetWorld() const
 {
 	const UObject* Outer = GetOuter();
-	return Outer && !HasAnyFlags(RF_ClassDefaultObject) ? Outer->GetWorld() : nullptr;
+	return Outer ? Outer->GetWorld() : nullptr;
 }
 
 void UObject::PostInitProperties()
@@ -46,6 +46,40 @@ bool UObject::ConditionalBeginDestroy()
 	return true;
 }
 
+namespace
+{
+	/** Static functions and content classes: kept out of ProcessEvent so the native path stays a few loads and a jump. */
+	FORCENOINLINE void ProcessStaticOrContentEvent(UObject* Object, UFunction* Function, UClass* OwnerClass, void* Parms)
+	{
+		UObject* Context = Object;
+		if (Function->HasAnyFunctionFlags(FUNC_Static))
+		{
+			Context = OwnerClass->GetDefaultObject();
+			if (!Context)
+			{
+				return;
+			}
+		}
+		else if (!OwnerClass->HasAnyClassFlags(CLASS_Interface) && !Object->GetClass()->IsChildOf(OwnerClass))
+		{
+			return;
+		}
+		UClass* ContextClass = Context->GetClass();
+		if (ContextClass->HasAnyClassFlags(CLASS_CompiledFromBlueprint))
+		{
+			if (const UClass::FScriptEventOverride* Override = ContextClass->FindScriptEventOverride(Function->GetFName()))
+			{
+				(*Override)(Context, Parms);
+				return;
+			}
+		}
+		if (Function->Func)
+		{
+			Function->Func(Context, Parms);
+		}
+	}
+}
+
 void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
 	if (!Function || (Function->ParmsSize > 0 && !Parms))
@@ -57,32 +91,16 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	{
 		return;
 	}
-	UObject* Context = this;
-	if (Function->HasAnyFunctionFlags(FUNC_Static))
+	UClass* Class = GetClass();
+	if (UNLIKELY(Function->HasAnyFunctionFlags(FUNC_Static) || Class->HasAnyClassFlags(CLASS_CompiledFromBlueprint)))
 	{
-		Context = OwnerClass->GetDefaultObject();
-		if (!Context)
-		{
-			return;
-		}
-	}
-	else if (!OwnerClass->HasAnyClassFlags(CLASS_Interface) && !GetClass()->IsChildOf(OwnerClass))
-	{
-		// An interface's thunk looks the implementation up itself; any other function needs an object of its class.
+		ProcessStaticOrContentEvent(this, Function, OwnerClass, Parms);
 		return;
 	}
-	UClass* ContextClass = Context->GetClass();
-	if (ContextClass->HasAnyClassFlags(CLASS_CompiledFromBlueprint))
+	// An interface's thunk looks the implementation up itself; any other function needs an object of its class.
+	if ((OwnerClass->HasAnyClassFlags(CLASS_Interface) || Class->IsChildOf(OwnerClass)) && Function->Func)
 	{
-		if (const UClass::FScriptEventOverride* Override = ContextClass->FindScriptEventOverride(Function->GetFName()))
-		{
-			(*Override)(Context, Parms);
-			return;
-		}
-	}
-	if (Function->Func)
-	{
-		Function->Func(Context, Parms);
+		Function->Func(this, Parms);
 	}
 }
 

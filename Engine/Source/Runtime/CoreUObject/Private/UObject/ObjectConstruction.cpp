@@ -44,7 +44,7 @@ namespace UE::CoreUObject::Private
 		Object.OuterPrivate = Outer;
 	}
 
-	TArray<const FObjectInitializer*>& FObjectConstruction::GetStack()
+	TArray<const FObjectInitializer*>& FObjectConstruction::GetConstructionStack()
 	{
 		static TArray<const FObjectInitializer*>* const Stack = new TArray<const FObjectInitializer*>();
 		return *Stack;
@@ -80,9 +80,9 @@ namespace UE::CoreUObject::Private
 		FObjectRegistry::Get().AddName(Object, Outer, Name);
 		FObjectInitializer Initializer(Object, Class, Outer, Name, Params.SetFlags & ~RF_MirroredGarbage, Index, Archetype,
 			DeferTo ? DeferTo->Root : nullptr);
-		GetStack().Add(&Initializer);
+		GetConstructionStack().Add(&Initializer);
 		Class->ClassConstructor(Initializer);
-		GetStack().Pop();
+		GetConstructionStack().Pop();
 		Object = std::launder(Object);
 
 		if (DeferTo)
@@ -131,9 +131,9 @@ namespace UE::CoreUObject::Private
 		int32 Index = INDEX_NONE;
 		UObject* Object = AllocateObject(Size, Alignment, Index);
 		FObjectInitializer Initializer(Object, Class, nullptr, Name, Flags, Index, nullptr, nullptr);
-		GetStack().Add(&Initializer);
+		GetConstructionStack().Add(&Initializer);
 		Constructor(Initializer);
-		GetStack().Pop();
+		GetConstructionStack().Pop();
 		return std::launder(Object);
 	}
 

@@ -32,10 +32,10 @@ namespace UE::CoreUObject::Private
 		static UObject* MakeDefaultObject(const UClass* Class);
 		static void ForgetDefaultObject(UClass* Class) { Class->ClassDefaultObject = nullptr; }
 
-		static const TArray<const FObjectInitializer*>& GetConstructionStack() { return GetStack(); }
+		/** The initializers of the objects under construction, innermost last. */
+		static TArray<const FObjectInitializer*>& GetConstructionStack();
 
 	private:
-		static TArray<const FObjectInitializer*>& GetStack();
 		static void InitProperties(FObjectInitializer& Initializer, FObjectInstancingGraph* SharedGraph);
 	};
 

@@ -1,5 +1,6 @@
 #include "UObject/UnrealType.h"
 
+#include "Internationalization/TextInspector.h"
 #include "PropertyTextParsing.h"
 
 IMPLEMENT_FIELD(FTextProperty)
@@ -80,7 +81,20 @@ void FTextProperty::ExportTextItem_Direct(FString& ValueStr, const void* Propert
 		ValueStr += (PortFlags & PPF_Delimited) ? TEXT("\"\"") : TEXT("");
 		return;
 	}
-	ValueStr += TEXT("INVTEXT(");
+	const TOptional<FString> Namespace = FTextInspector::GetNamespace(Text);
+	const TOptional<FString> Key = FTextInspector::GetKey(Text);
+	if (Namespace.IsSet() && Key.IsSet())
+	{
+		ValueStr += TEXT("NSLOCTEXT(");
+		AppendQuoted(ValueStr, Namespace.GetValue());
+		ValueStr += TEXT(", ");
+		AppendQuoted(ValueStr, Key.GetValue());
+		ValueStr += TEXT(", ");
+	}
+	else
+	{
+		ValueStr += TEXT("INVTEXT(");
+	}
 	AppendQuoted(ValueStr, Text.ToString());
 	ValueStr += TEXT(")");
 }

@@ -25,18 +25,6 @@ void UField::SetMetaData(const FName& Key, const FString& Value)
 	MetaData.Add(Key, Value);
 }
 
-UClass* UField::GetOwnerClass() const
-{
-	for (const UObject* Object = this; Object; Object = Object->GetOuter())
-	{
-		if (Object->IsA<UClass>())
-		{
-			return static_cast<UClass*>(const_cast<UObject*>(Object));
-		}
-	}
-	return nullptr;
-}
-
 UStruct::UStruct()
 {
 	Ancestors.Add(this);
@@ -71,7 +59,7 @@ void UStruct::AddCppProperty(FProperty* Property)
 	}
 }
 
-void UStruct::StaticLink(bool /*bRelinkExistingProperties*/)
+void UStruct::StaticLink()
 {
 	FProperty* Tail = SuperStruct ? SuperStruct->PropertyLink : nullptr;
 	for (int32 Index = OwnedProperties.Num() - 1; Index >= 0; --Index)

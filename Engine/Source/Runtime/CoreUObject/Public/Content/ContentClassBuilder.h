@@ -16,7 +16,7 @@
  *       .Register();
  *
  * A step that does not fit the reflected parent (an unknown name, a C++ type other than the property's or the
- * parameter's, ...) writes nothing and is recorded in GetErrors(); Build and Register then give null, as a class
+ * parameter's, ...) is recorded in GetErrors(); Build and Register then discard the class and give null, as a class
  * asset that fails to compile would.
  */
 class COREUOBJECT_API FContentClassBuilder

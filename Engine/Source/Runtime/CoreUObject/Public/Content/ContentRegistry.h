@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CoreMinimal.h"
+// Content code registers the classes it builds, so one include brings both.
+#include "Content/ContentClassBuilder.h"
 #include "UObject/SoftObjectPath.h"
 #include "UObject/WeakObjectPtr.h"
 
@@ -28,7 +30,7 @@ public:
 	int32 GetLoadRequestCount(const FSoftObjectPath& AssetPath) const;
 	int32 GetFactoryRunCount(const FSoftObjectPath& AssetPath) const;
 
-	/** Forgets every asset, count and refusal; the objects the registry handed out are marked as garbage. */
+	/** Forgets every asset, count and refusal. The objects themselves go with UE::CoreUObject::ShutdownObjectSystem. */
 	void Reset();
 
 	/**

@@ -24,15 +24,13 @@ public:
 	}
 
 	UClass* Get() const { return Class; }
+	/** Comparisons go through this, against classes and other TSubclassOf alike. */
 	operator UClass*() const { return Class; }
 	UClass* operator->() const { return Class; }
 	UClass& operator*() const { return *Class; }
 	explicit operator bool() const { return Class != nullptr; }
 
 	T* GetDefaultObject() const { return Class ? static_cast<T*>(Class->GetDefaultObject()) : nullptr; }
-
-	bool operator==(const TSubclassOf& Other) const { return Class == Other.Class; }
-	bool operator==(const UClass* Other) const { return Class == Other; }
 
 	friend uint32 GetTypeHash(const TSubclassOf& Subclass) { return GetTypeHash(Subclass.Class); }
 

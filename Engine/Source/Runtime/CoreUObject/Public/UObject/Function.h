@@ -26,9 +26,6 @@ public:
 	bool HasAnyFunctionFlags(EFunctionFlags FlagsToCheck) const { return (FunctionFlags & FlagsToCheck) != 0; }
 	bool HasAllFunctionFlags(EFunctionFlags FlagsToCheck) const { return (FunctionFlags & FlagsToCheck) == FlagsToCheck; }
 
-	FNativeFuncPtr GetNativeFunc() const { return Func; }
-	void SetNativeFunc(FNativeFuncPtr InFunc) { Func = InFunc; }
-
 	FProperty* GetReturnProperty() const;
 	/** Counts parameters and records the return value's offset. */
 	void AddCppProperty(FProperty* Property) override;

@@ -23,10 +23,6 @@ public:
 
 	FObjectInstancingGraph(UObject* InSourceRoot, UObject* InDestinationRoot, EMode InMode = EMode::InstanceSubobjects);
 
-	UObject* GetSourceRoot() const { return SourceRoot; }
-	UObject* GetDestinationRoot() const { return DestinationRoot; }
-	bool IsDuplicating() const { return Mode == EMode::DuplicateInnerObjects; }
-
 	void AddNewObject(UObject* ObjectInstance, UObject* InArchetype);
 	/** The copy standing for SourceObject, or null. */
 	UObject* GetDestinationObject(UObject* SourceObject) const;
@@ -39,6 +35,7 @@ public:
 	UObject* InstanceObject(UObject* SourceObject);
 
 private:
+	bool IsDuplicating() const { return Mode == EMode::DuplicateInnerObjects; }
 	void RedirectReference(UObject*& Reference, const FProperty* Referencer);
 
 	UObject* SourceRoot;

@@ -210,8 +210,6 @@ ENUM_CLASS_FLAGS(EPropertyFlags)
 enum ELoadFlags : uint32
 {
 	LOAD_None = 0x00000000,
-	LOAD_NoWarn = 0x00000010,
-	LOAD_Quiet = 0x00002000,
 };
 
 #include "UObject/ScriptMacros.h"

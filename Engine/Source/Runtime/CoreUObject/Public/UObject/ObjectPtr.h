@@ -46,9 +46,3 @@ public:
 private:
 	T* Object = nullptr;
 };
-
-template<class T>
-T* ToRawPtr(const TObjectPtr<T>& Ptr)
-{
-	return Ptr.Get();
-}

@@ -271,10 +271,10 @@ namespace UE::CodeGen
 		}
 	};
 
-	template<class X, class... TRest>
-	struct TPropertyFactory<TArray<X, TRest...>>
+	template<class X>
+	struct TPropertyFactory<TArray<X>>
 	{
-		using FValue = TArray<X, TRest...>;
+		using FValue = TArray<X>;
 
 		static FProperty* Create(FFieldVariant Owner, FName Name, int32 Offset, EPropertyFlags Flags)
 		{
@@ -292,10 +292,10 @@ namespace UE::CodeGen
 		}
 	};
 
-	template<class X, class... TRest>
-	struct TPropertyFactory<TSet<X, TRest...>>
+	template<class X>
+	struct TPropertyFactory<TSet<X>>
 	{
-		using FValue = TSet<X, TRest...>;
+		using FValue = TSet<X>;
 
 		static FProperty* Create(FFieldVariant Owner, FName Name, int32 Offset, EPropertyFlags Flags)
 		{
@@ -316,10 +316,10 @@ namespace UE::CodeGen
 		}
 	};
 
-	template<class K, class V, class... TRest>
-	struct TPropertyFactory<TMap<K, V, TRest...>>
+	template<class K, class V>
+	struct TPropertyFactory<TMap<K, V>>
 	{
-		using FValue = TMap<K, V, TRest...>;
+		using FValue = TMap<K, V>;
 
 		static FProperty* Create(FFieldVariant Owner, FName Name, int32 Offset, EPropertyFlags Flags)
 		{

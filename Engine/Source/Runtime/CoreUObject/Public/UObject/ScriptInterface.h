@@ -17,7 +17,6 @@ public:
 	}
 
 	UObject* GetObject() const { return ObjectPointer; }
-	UObject*& GetObjectRef() { return ObjectPointer; }
 	void* GetInterface() const { return ObjectPointer ? InterfacePointer : nullptr; }
 	void SetObject(UObject* InObject) { ObjectPointer = InObject; }
 	void SetInterface(void* InInterface) { InterfacePointer = InInterface; }

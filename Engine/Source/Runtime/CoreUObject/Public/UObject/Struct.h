@@ -19,9 +19,6 @@ public:
 	bool HasMetaData(const FName& Key) const;
 	void SetMetaData(const FName& Key, const FString& Value);
 
-	/** The class this field belongs to (itself for a class); null for structs, enums and delegate signatures. */
-	UClass* GetOwnerClass() const;
-
 private:
 	TMap<FName, FString> MetaData;
 };
@@ -53,7 +50,7 @@ public:
 	/** Appends a property this struct owns, in declaration order, and relinks. */
 	virtual void AddCppProperty(FProperty* Property);
 	/** Rebuilds PropertyLink: this struct's own properties, then the super struct's chain. */
-	void StaticLink(bool bRelinkExistingProperties = false);
+	void StaticLink();
 
 	int32 GetPropertiesSize() const { return PropertiesSize; }
 	int32 GetMinAlignment() const { return MinAlignment; }
