@@ -69,7 +69,9 @@ namespace
 		{
 			if (const UClass::FScriptEventOverride* Override = ContextClass->FindScriptEventOverride(Function->GetFName()))
 			{
-				(*Override)(Context, Parms);
+				// A copy: the override may change the class's overrides while it runs.
+				const UClass::FScriptEventOverride Body = *Override;
+				Body(Context, Parms);
 				return;
 			}
 		}
