@@ -97,14 +97,15 @@ class ClassParsingTest(unittest.TestCase):
         self.assertEqual([(f.name, f.is_native_event, f.is_implementable_event) for f in native.functions],
                          [("CanInteract", True, False), ("OnFocused", False, True)])
 
-    def test_editor_only_blocks_are_read_as_code(self):
+    def test_editor_only_properties_are_not_reflected_in_the_game_build(self):
         thing, = parse("""\
             UCLASS() class UThing : public UObject { GENERATED_BODY()
             #if WITH_EDITORONLY_DATA
             	UPROPERTY() FString Note;
             #endif
+            	UPROPERTY() int32 Count;
             };""").classes
-        self.assertEqual([p.name for p in thing.properties], ["Note"])
+        self.assertEqual([p.name for p in thing.properties], ["Count"])
 
 
 class EnumParsingTest(unittest.TestCase):

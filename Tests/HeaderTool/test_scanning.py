@@ -11,11 +11,26 @@ class ScanningTest(unittest.TestCase):
                       '    x + 1\n'
                       '/* block\n'
                       '   comment */ int32 A; // trailing UPROPERTY()\n'
-                      '#if WITH_EDITOR\n'
+                      '#if SOME_FEATURE\n'
                       'bool B;\n'
                       '#endif\n')
         self.assertEqual([(t.text, t.line) for t in header.tokens],
                          [("int32", 5), ("A", 5), (";", 5), ("bool", 7), ("B", 7), (";", 7)])
+
+    def test_editor_only_blocks_are_skipped_like_the_game_build_does(self):
+        header = scan('#if WITH_EDITORONLY_DATA\n'
+                      'int32 EditorOnly;\n'
+                      '#if OTHER\n'
+                      'int32 Nested;\n'
+                      '#endif\n'
+                      '#else\n'
+                      'int32 Game;\n'
+                      '#endif\n'
+                      '#if WITH_EDITOR\n'
+                      'void Tool();\n'
+                      '#endif\n'
+                      'int32 After;\n')
+        self.assertEqual([t.text for t in header.tokens], ["int32", "Game", ";", "int32", "After", ";"])
 
     def test_strings_keep_comment_markers_and_escapes(self):
         tokens = scan('TEXT("a // b /* c") L"x\\"y" R"d(raw " ))d" \'"\'').tokens

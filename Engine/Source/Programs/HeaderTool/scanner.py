@@ -2,14 +2,19 @@
 
 Comments and preprocessor lines are blanked (newlines kept) so that the text
 between two tokens can be sliced back out for types and default values.
-Conditional blocks are not evaluated: everything between #if and #endif is code.
+Conditional blocks are code, except the editor-only ones (#if WITH_EDITOR,
+#if WITH_EDITORONLY_DATA): the game build compiles them out, so they are skipped
+up to their #else or #endif.
 """
+import re
 from dataclasses import dataclass
 
 from diagnostics import HeaderError
 
 _STRING_PREFIXES = {"L", "u", "U", "u8", "R", "LR", "uR", "UR", "u8R"}
 _MULTI_CHAR_PUNCTUATION = ("...", "::", "->", "&&", "||")
+_EDITOR_ONLY_CONDITION = re.compile(r"#\s*if\s+(WITH_EDITOR|WITH_EDITORONLY_DATA)\s*$")
+_DIRECTIVE_WORD = re.compile(r"#\s*(\w+)")
 
 
 @dataclass(frozen=True)
@@ -38,6 +43,8 @@ class _Scanner:
         self.pos = 0
         self.line = 1
         self.tokens: list[Token] = []
+        # One entry per open #if: whether that branch is editor-only and skipped.
+        self.conditions: list[bool] = []
 
     def blank(self, start: int, end: int) -> None:
         for i in range(start, end):
@@ -80,6 +87,20 @@ class _Scanner:
             else:
                 self.advance_to(self.pos + 1)
         self.blank(start, self.pos)
+        self.track_condition(self.src[start:self.pos])
+
+    def track_condition(self, directive: str) -> None:
+        word = _DIRECTIVE_WORD.match(directive)
+        word = word.group(1) if word else ""
+        if word in ("if", "ifdef", "ifndef"):
+            self.conditions.append(bool(_EDITOR_ONLY_CONDITION.match(directive.strip())))
+        elif word in ("else", "elif") and self.conditions:
+            self.conditions[-1] = False
+        elif word == "endif" and self.conditions:
+            self.conditions.pop()
+
+    def skipping(self) -> bool:
+        return any(self.conditions)
 
     def skip_comment(self) -> None:
         start = self.pos
@@ -95,7 +116,10 @@ class _Scanner:
         self.blank(start, end)
 
     def emit(self, kind: str, start: int, end: int) -> None:
-        self.tokens.append(Token(kind, self.src[start:end], self.line, start, end))
+        if self.skipping():
+            self.blank(start, end)
+        else:
+            self.tokens.append(Token(kind, self.src[start:end], self.line, start, end))
         self.advance_to(end)
 
     def read_token(self) -> None:

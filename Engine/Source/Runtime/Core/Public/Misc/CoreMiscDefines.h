@@ -4,6 +4,14 @@
 
 inline constexpr int32 INDEX_NONE = -1;
 
+// The headless build is a game build: no editor code or editor-only data.
+#ifndef WITH_EDITOR
+#define WITH_EDITOR 0
+#endif
+#ifndef WITH_EDITORONLY_DATA
+#define WITH_EDITORONLY_DATA 0
+#endif
+
 enum EForceInit
 {
 	ForceInit,
