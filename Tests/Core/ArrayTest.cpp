@@ -234,3 +234,15 @@ TEST(ArrayDeathTest, OutOfRangeAccessIsACheckedError)
 	EXPECT_DEATH(Array.RemoveAt(1, 2), "Array range out of bounds");
 	EXPECT_DEATH(TArray<int32>().Pop(), "Array index out of bounds");
 }
+
+TEST(ArrayTest, GetRefAddsSurviveGrowth)
+{
+	TArray<FString> Strings;
+	for (int32 Index = 0; Index < 64; ++Index)
+	{
+		FString& Added = (Index % 2 == 0) ? Strings.AddDefaulted_GetRef() : Strings.AddZeroed_GetRef();
+		Added = FString::FromInt(Index);
+		EXPECT_EQ(&Added, &Strings.Last());
+	}
+	EXPECT_EQ(Strings[63], TEXT("63"));
+}

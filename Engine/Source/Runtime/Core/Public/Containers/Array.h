@@ -188,7 +188,12 @@ public:
 		return FirstIndex;
 	}
 
-	ElementType& AddDefaulted_GetRef() { return Data[AddDefaulted()]; }
+	ElementType& AddDefaulted_GetRef()
+	{
+		// Grow first: the subscript's pointer must be read after a reallocation.
+		const int32 Index = AddDefaulted();
+		return Data[Index];
+	}
 
 	int32 AddZeroed(int32 Count = 1)
 	{
@@ -206,7 +211,11 @@ public:
 		}
 	}
 
-	ElementType& AddZeroed_GetRef() { return Data[AddZeroed()]; }
+	ElementType& AddZeroed_GetRef()
+	{
+		const int32 Index = AddZeroed();
+		return Data[Index];
+	}
 
 	template <typename... ArgTypes>
 	void EmplaceAt(int32 Index, ArgTypes&&... Args)
