@@ -91,3 +91,7 @@ FORCEINLINE bool IsValidChecked(const UObject* Test)
 	check(Test);
 	return !Test->IsGarbage();
 }
+
+// Game code expects object pointers and casts wherever UObject is known, as in the engine.
+#include "UObject/ObjectPtr.h"
+#include "Templates/Casts.h"

@@ -1,0 +1,28 @@
+#include "Components/CapsuleComponent.h"
+
+UCapsuleComponent::UCapsuleComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void UCapsuleComponent::InitCapsuleSize(float InRadius, float InHalfHeight)
+{
+	SetCapsuleSize(InRadius, InHalfHeight);
+}
+
+void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight)
+{
+	CapsuleRadius = FMath::Max(0.f, InRadius);
+	CapsuleHalfHeight = FMath::Max(CapsuleRadius, InHalfHeight);
+}
+
+float UCapsuleComponent::GetScaledCapsuleRadius() const
+{
+	const FVector Scale = GetComponentScale().GetAbs();
+	return CapsuleRadius * static_cast<float>(FMath::Min(Scale.X, Scale.Y));
+}
+
+float UCapsuleComponent::GetScaledCapsuleHalfHeight() const
+{
+	return CapsuleHalfHeight * static_cast<float>(FMath::Abs(GetComponentScale().Z));
+}

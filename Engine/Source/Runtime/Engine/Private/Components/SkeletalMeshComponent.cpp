@@ -1,0 +1,6 @@
+#include "Components/SkeletalMeshComponent.h"
+
+USkeletalMeshComponent::USkeletalMeshComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

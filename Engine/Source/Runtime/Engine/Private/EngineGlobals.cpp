@@ -1,0 +1,3 @@
+#include "EngineGlobals.h"
+
+uint64 GFrameCounter = 0;

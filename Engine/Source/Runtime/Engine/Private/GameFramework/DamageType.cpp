@@ -1,0 +1,1 @@
+#include "GameFramework/DamageType.h"

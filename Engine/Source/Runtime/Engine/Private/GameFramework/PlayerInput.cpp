@@ -1,0 +1,5 @@
+#include "GameFramework/PlayerInput.h"
+
+void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& /*InputComponentStack*/, const float /*DeltaTime*/, const bool /*bGamePaused*/)
+{
+}

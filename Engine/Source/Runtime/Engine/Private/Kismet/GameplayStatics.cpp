@@ -1,0 +1,88 @@
+#include "Kismet/GameplayStatics.h"
+
+#include "Engine/Engine.h"
+#include "Engine/World.h"
+#include "EngineUtils.h"
+#include "GameFramework/Character.h"
+#include "GameFramework/PlayerController.h"
+
+namespace
+{
+	// A world can be played without an engine (a test's standalone game instance); the context answers then.
+	UWorld* GetWorldFromContext(const UObject* WorldContextObject)
+	{
+		if (GEngine)
+		{
+			return GEngine->GetWorldFromContextObject(WorldContextObject, EGetWorldErrorMode::LogAndReturnNull);
+		}
+		return WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
+	}
+}
+
+UGameInstance* UGameplayStatics::GetGameInstance(const UObject* WorldContextObject)
+{
+	const UWorld* World = GetWorldFromContext(WorldContextObject);
+	return World ? World->GetGameInstance() : nullptr;
+}
+
+APlayerController* UGameplayStatics::GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+	const UWorld* World = GetWorldFromContext(WorldContextObject);
+	if (!World || PlayerIndex < 0)
+	{
+		return nullptr;
+	}
+	int32 Index = 0;
+	for (FConstPlayerControllerIterator Iterator = World->GetPlayerControllerIterator(); Iterator; ++Iterator)
+	{
+		APlayerController* PlayerController = Iterator->Get();
+		if (PlayerController && Index++ == PlayerIndex)
+		{
+			return PlayerController;
+		}
+	}
+	return nullptr;
+}
+
+APawn* UGameplayStatics::GetPlayerPawn(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+	const APlayerController* PlayerController = GetPlayerController(WorldContextObject, PlayerIndex);
+	return PlayerController ? PlayerController->GetPawn() : nullptr;
+}
+
+ACharacter* UGameplayStatics::GetPlayerCharacter(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+	return Cast<ACharacter>(GetPlayerPawn(WorldContextObject, PlayerIndex));
+}
+
+AGameModeBase* UGameplayStatics::GetGameMode(const UObject* WorldContextObject)
+{
+	const UWorld* World = GetWorldFromContext(WorldContextObject);
+	return World ? World->GetAuthGameMode() : nullptr;
+}
+
+void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, TArray<AActor*>& OutActors)
+{
+	OutActors.Reset();
+	const UWorld* World = GetWorldFromContext(WorldContextObject);
+	if (!World || !ActorClass)
+	{
+		return;
+	}
+	for (AActor* Actor : TActorRange<AActor>(World, ActorClass))
+	{
+		OutActors.Add(Actor);
+	}
+}
+
+float UGameplayStatics::GetWorldDeltaSeconds(const UObject* WorldContextObject)
+{
+	const UWorld* World = GetWorldFromContext(WorldContextObject);
+	return World ? World->GetDeltaSeconds() : 0.f;
+}
+
+double UGameplayStatics::GetTimeSeconds(const UObject* WorldContextObject)
+{
+	const UWorld* World = GetWorldFromContext(WorldContextObject);
+	return World ? World->GetTimeSeconds() : 0.0;
+}

@@ -1,0 +1,53 @@
+#include "LaunchEngineLoop.h"
+
+#include "Engine/GameEngine.h"
+#include "Engine/GameInstance.h"
+#include "Engine/World.h"
+#include "GameplayTagsManager.h"
+#include "Misc/CommandLine.h"
+#include "Misc/ConfigCacheIni.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/Package.h"
+
+int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
+{
+	FCommandLine::Set(CmdLine ? CmdLine : TEXT(""));
+	FConfigCacheIni::InitializeConfigSystem();
+	TArray<FName> ModuleNames;
+	FModuleManager::Get().GetModuleNames(ModuleNames);
+	for (const FName& ModuleName : ModuleNames)
+	{
+		FModuleManager::Get().LoadModule(ModuleName);
+	}
+	UGameplayTagsManager::Get().ConstructGameplayTagTree();
+	return 0;
+}
+
+int32 FEngineLoop::Init()
+{
+	UGameEngine* GameEngine = NewObject<UGameEngine>(GetTransientPackage());
+	GEngine = GameEngine;
+	GameEngine->Init();
+	GameEngine->Start();
+	const UWorld* World = GameEngine->GameInstance ? GameEngine->GameInstance->GetWorld() : nullptr;
+	return World && World->HasBegunPlay() ? 0 : 1;
+}
+
+void FEngineLoop::Tick(float DeltaSeconds)
+{
+	if (GEngine)
+	{
+		GEngine->Tick(DeltaSeconds, false);
+	}
+}
+
+void FEngineLoop::Exit()
+{
+	if (GEngine)
+	{
+		GEngine->PreExit();
+		GEngine = nullptr;
+	}
+	FModuleManager::Get().UnloadModulesAtShutdown();
+	UE::CoreUObject::ShutdownObjectSystem();
+}

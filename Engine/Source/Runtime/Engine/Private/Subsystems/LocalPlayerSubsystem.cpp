@@ -1,0 +1,1 @@
+#include "Subsystems/LocalPlayerSubsystem.h"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Components/PrimitiveComponent.h"
+#include "CapsuleComponent.generated.h"
+
+/** An upright capsule: the size characters move and land with. */
+UCLASS(ClassGroup = "Collision", meta = (BlueprintSpawnableComponent))
+class ENGINE_API UCapsuleComponent : public UPrimitiveComponent
+{
+	GENERATED_BODY()
+
+public:
+	UCapsuleComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	void InitCapsuleSize(float InRadius, float InHalfHeight);
+	void SetCapsuleSize(float InRadius, float InHalfHeight);
+
+	float GetUnscaledCapsuleRadius() const { return CapsuleRadius; }
+	float GetUnscaledCapsuleHalfHeight() const { return CapsuleHalfHeight; }
+	/** The radius follows the smaller horizontal scale, the half height the vertical one. */
+	float GetScaledCapsuleRadius() const;
+	float GetScaledCapsuleHalfHeight() const;
+
+private:
+	/** From the centre to the top or bottom, caps included; never less than the radius. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Shape, meta = (ClampMin = "0", AllowPrivateAccess = "true"))
+	float CapsuleHalfHeight = 44.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Shape, meta = (ClampMin = "0", AllowPrivateAccess = "true"))
+	float CapsuleRadius = 22.f;
+};

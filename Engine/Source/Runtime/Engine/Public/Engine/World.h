@@ -1,0 +1,190 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Templates/Casts.h"
+#include "UObject/Class.h"
+#include "UObject/Object.h"
+#include "UObject/WeakObjectPtr.h"
+#include "Engine/EngineBaseTypes.h"
+#include "Engine/EngineTypes.h"
+
+#include <memory>
+
+#include "World.generated.h"
+
+class AActor;
+class AController;
+class AGameModeBase;
+class APawn;
+class APlayerController;
+class AWorldSettings;
+class FTimerManager;
+class UGameInstance;
+class ULevel;
+class UPackage;
+class UPlayer;
+
+/** How SpawnActor makes an actor. */
+struct FActorSpawnParameters
+{
+	/** None picks a unique name; a name already in use makes the spawn fail. */
+	FName Name;
+	AActor* Owner = nullptr;
+	APawn* Instigator = nullptr;
+	ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined;
+	/** Stop after the native components are registered; FinishSpawning does the rest. */
+	bool bDeferConstruction = false;
+};
+
+/** Notifications about worlds and the game instances that run them. */
+class ENGINE_API FWorldDelegates
+{
+public:
+	DECLARE_MULTICAST_DELEGATE_OneParam(FOnStartGameInstance, UGameInstance*);
+
+	/** Raised once the game instance's first map has begun play. */
+	static FOnStartGameInstance OnStartGameInstance;
+};
+
+using FConstPlayerControllerIterator = TArray<TWeakObjectPtr<APlayerController>>::TConstIterator;
+
+/**
+ * A level's actors, the time and the timers they run on. Time only moves when Tick is called: the world advances its
+ * clock, lets each player controller process its input, ticks actors and components group by group, fires its
+ * timers and ticks the core ticker.
+ */
+UCLASS()
+class ENGINE_API UWorld : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UWorld();
+	~UWorld() override;
+
+	/** A new world with its level and world settings, in the given package (the transient package when null). */
+	static UWorld* CreateWorld(const EWorldType::Type InWorldType, FName WorldName = NAME_None, UPackage* InWorldPackage = nullptr);
+
+	UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
+
+	// Spawning
+
+	/** Null for a class that is not a non-abstract actor class, a name in use, or a world tearing down. */
+	AActor* SpawnActor(UClass* Class, const FTransform* Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	AActor* SpawnActor(UClass* Class, const FVector* Location = nullptr, const FRotator* Rotation = nullptr, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+
+	template<class T>
+	T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return SpawnActor<T>(T::StaticClass(), SpawnParameters);
+	}
+	template<class T>
+	T* SpawnActor(const FVector& Location, const FRotator& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return SpawnActor<T>(T::StaticClass(), Location, Rotation, SpawnParameters);
+	}
+	template<class T>
+	T* SpawnActor(UClass* Class, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return SpawnActor<T>(Class, FTransform::Identity, SpawnParameters);
+	}
+	template<class T>
+	T* SpawnActor(UClass* Class, const FVector& Location, const FRotator& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return SpawnActor<T>(Class, FTransform(Rotation, Location), SpawnParameters);
+	}
+	/** Null as well when Class is not a T. */
+	template<class T>
+	T* SpawnActor(UClass* Class, const FTransform& Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return Class && Class->IsChildOf(T::StaticClass()) ? static_cast<T*>(SpawnActor(Class, &Transform, SpawnParameters)) : nullptr;
+	}
+	/** Spawns up to the registration of the native components; set what you need, then call FinishSpawning. */
+	template<class T>
+	T* SpawnActorDeferred(UClass* Class, const FTransform& Transform, AActor* Owner = nullptr, APawn* Instigator = nullptr,
+		ESpawnActorCollisionHandlingMethod CollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined)
+	{
+		FActorSpawnParameters SpawnParameters;
+		SpawnParameters.Owner = Owner;
+		SpawnParameters.Instigator = Instigator;
+		SpawnParameters.SpawnCollisionHandlingOverride = CollisionHandlingOverride;
+		SpawnParameters.bDeferConstruction = true;
+		return SpawnActor<T>(Class, Transform, SpawnParameters);
+	}
+
+	/** True when the actor is destroyed, or will be at the end of its BeginPlay; false for the world settings. */
+	bool DestroyActor(AActor* Actor);
+
+	// Play
+
+	/** Starts play once: through the game mode when there is one, else the world settings begin every actor's play. */
+	void BeginPlay();
+	bool HasBegunPlay() const { return bBegunPlay; }
+	void SetBegunPlay(bool bHasBegunPlay) { bBegunPlay = bHasBegunPlay; }
+	/** One frame of DeltaSeconds; a negative or non-finite delta counts as zero. */
+	void Tick(ELevelTick TickType, float DeltaSeconds);
+	double GetTimeSeconds() const { return TimeSeconds; }
+	float GetDeltaSeconds() const { return DeltaTimeSeconds; }
+	FTimerManager& GetTimerManager() const { return *TimerManager; }
+	float GetGravityZ() const;
+
+	/** Stops ticking and spawning for good. */
+	void BeginTearingDown();
+	/** Every actor ends play with Reason, in spawn order. */
+	void EndPlay(const EEndPlayReason::Type Reason);
+	/** Ends play if needed, drops the timers and marks the world and everything in it as garbage. */
+	void CleanupWorld();
+	bool IsGameWorld() const { return WorldType == EWorldType::Game || WorldType == EWorldType::PIE; }
+	bool bIsTearingDown = false;
+	EWorldType::Type WorldType = EWorldType::None;
+
+	// What plays in the world
+
+	UGameInstance* GetGameInstance() const { return OwningGameInstance; }
+	template<class T>
+	T* GetGameInstance() const
+	{
+		return Cast<T>(GetGameInstance());
+	}
+	void SetGameInstance(UGameInstance* NewGI) { OwningGameInstance = NewGI; }
+
+	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
+	template<class T>
+	T* GetAuthGameMode() const
+	{
+		return Cast<T>(AuthorityGameMode);
+	}
+	AWorldSettings* GetWorldSettings() const { return WorldSettings; }
+	ULevel* PersistentLevel = nullptr;
+
+	/** Player controllers in the order they were made. */
+	FConstPlayerControllerIterator GetPlayerControllerIterator() const { return PlayerControllerList.CreateConstIterator(); }
+	APlayerController* GetFirstPlayerController() const;
+	template<class T>
+	T* GetFirstPlayerController() const
+	{
+		return Cast<T>(GetFirstPlayerController());
+	}
+	void AddController(AController* Controller);
+
+	/** Spawns the game mode the game instance picks for the map and lets it InitGame; false without a game instance. */
+	bool SetGameMode(const FURL& InURL);
+	/** Logs the player in through the game mode: a new player controller, then PostLogin (which restarts the player). */
+	APlayerController* SpawnPlayActor(UPlayer* NewPlayer, FString& Error);
+	void RemoveController(AController* Controller);
+
+private:
+	void TickPlayerInput(float DeltaSeconds);
+	void RunTickGroup(ETickingGroup Group, ELevelTick TickType, float DeltaSeconds);
+	void CompactActorList();
+
+	std::unique_ptr<FTimerManager> TimerManager;
+	UGameInstance* OwningGameInstance = nullptr;
+	AGameModeBase* AuthorityGameMode = nullptr;
+	AWorldSettings* WorldSettings = nullptr;
+	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;
+	double TimeSeconds = 0.0;
+	float DeltaTimeSeconds = 0.f;
+	bool bBegunPlay = false;
+	bool bInTick = false;
+};

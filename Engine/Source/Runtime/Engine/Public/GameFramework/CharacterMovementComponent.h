@@ -1,0 +1,89 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/ObjectPtr.h"
+#include "Engine/HitResult.h"
+#include "GameFramework/PawnMovementComponent.h"
+#include "CharacterMovementComponent.generated.h"
+
+class ACharacter;
+
+/**
+ * Walks, jumps and falls a character, before physics each tick. Walking sets the horizontal velocity to the movement
+ * input (clamped to unit length) times MaxWalkSpeed and keeps the capsule on the floor below it, stepping up to
+ * MaxStepHeight; with no floor it falls. Falling adds gravity, steers by AirControl and lands on the first floor top the
+ * capsule's bottom passes. Floors are the boxes of static mesh components (see UStaticMeshComponent::BoxExtent) under
+ * the capsule's centre. A character that starts a tick below the world's KillZ falls out of the world, once per fall, and stays put.
+ */
+UCLASS(ClassGroup = Movement, meta = (BlueprintSpawnableComponent))
+class ENGINE_API UCharacterMovementComponent : public UPawnMovementComponent
+{
+	GENERATED_BODY()
+
+public:
+	UCharacterMovementComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY(Transient, DuplicateTransient)
+	TObjectPtr<ACharacter> CharacterOwner;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Character Movement: MovementMode")
+	EMovementMode MovementMode = MOVE_None;
+
+	UPROPERTY(BlueprintReadOnly, Category = "Character Movement: MovementMode")
+	uint8 CustomMovementMode = 0;
+
+	/** The mode a character on the ground starts in. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement: MovementMode")
+	EMovementMode DefaultLandMovementMode = MOVE_Walking;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement: Walking", meta = (ClampMin = "0"))
+	float MaxWalkSpeed = 600.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement: Walking", meta = (ClampMin = "0"))
+	float MaxStepHeight = 45.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement: Jumping / Falling", meta = (ClampMin = "0"))
+	float JumpZVelocity = 420.f;
+
+	/** How much of the way to the input velocity a falling character steers each tick, from 0 to 1. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement: Jumping / Falling", meta = (ClampMin = "0", ClampMax = "1"))
+	float AirControl = 0.05f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement (General Settings)")
+	float GravityScale = 1.f;
+
+	/** Without it, a character nobody possesses does not move. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement (General Settings)")
+	bool bRunPhysicsWithNoController = false;
+
+	/** Calls the character's OnMovementModeChanged when the mode changes; a mode on the ground zeroes Velocity.Z after that. */
+	virtual void SetMovementMode(EMovementMode NewMovementMode, uint8 NewCustomMode = 0);
+	void SetDefaultMovementMode();
+	bool IsFalling() const override { return MovementMode == MOVE_Falling; }
+	bool IsMovingOnGround() const override { return MovementMode == MOVE_Walking || MovementMode == MOVE_NavWalking; }
+	float GetMaxSpeed() const override;
+	float GetGravityZ() const override;
+
+	/** Starts a jump when the character can jump. */
+	virtual bool DoJump();
+	/** Applied on the next tick. */
+	virtual void Launch(const FVector& LaunchVel);
+
+	void SetUpdatedComponent(USceneComponent* NewUpdatedComponent) override;
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
+protected:
+	virtual void OnMovementModeChanged(EMovementMode PreviousMovementMode, uint8 PreviousCustomMode);
+	virtual void PhysWalking(float DeltaTime, const FVector& InputVector);
+	virtual void PhysFalling(float DeltaTime, const FVector& InputVector);
+	/** Landed on the character, then walking. */
+	virtual void ProcessLanded(const FHitResult& Hit);
+
+private:
+	float GetCapsuleHalfHeight() const;
+	/** False below the world's KillZ, where the character falls out of the world (once) and does not move. */
+	bool CheckStillInWorld();
+
+	FVector PendingLaunchVelocity = FVector::ZeroVector;
+	bool bHasFallenOutOfWorld = false;
+};

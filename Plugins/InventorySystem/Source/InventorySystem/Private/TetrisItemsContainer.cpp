@@ -1,0 +1,297 @@
+#include "TetrisItemsContainer.h"
+
+#include "ContainerItemBase.h"
+#include "GridCell.h"
+#include "TetrisContainerSlotMetadata.h"
+#include "TetrisFootprint.h"
+
+using UE::InventorySystem::Private::FTetrisFootprint;
+using UE::InventorySystem::Private::SanitizeGridCell;
+
+UTetrisContainerSlotMetadata* UTetrisItemsContainer::FindPlaceableMetadata(UContainerItemBase* ContainerItem) const
+{
+	UTetrisContainerSlotMetadata* const Metadata = IsValid(ContainerItem) ? UTetrisContainerSlotMetadata::FindMetadata(ContainerItem->GetItemData()) : nullptr;
+	if (!Metadata)
+	{
+		return nullptr;
+	}
+	// A footprint without a cell would be held by no cell of the grid.
+	const FTetrisFootprint Footprint(*Metadata);
+	return !Footprint.IsOutOfRange() && Footprint.HasCells() ? Metadata : nullptr;
+}
+
+template<class FIsTaken>
+bool UTetrisItemsContainer::CanRegisterAt(UContainerItemBase* ContainerItem, FVector2f Origin, const FIsTaken& IsTaken, TArray<FVector2f>* OutCells) const
+{
+	if (!SanitizeGridCell(Origin) || !IsPositionValid(Origin) || Origin.X < 0.f || Origin.Y < 0.f)
+	{
+		return false;
+	}
+	const UTetrisContainerSlotMetadata* const Metadata = FindPlaceableMetadata(ContainerItem);
+	return Metadata && FTetrisFootprint(*Metadata).ForEachCell([&Origin, &IsTaken, OutCells](const FVector2f& Offset) {
+		const FVector2f Cell = Origin + Offset;
+		if (IsTaken(Cell))
+		{
+			return false;
+		}
+		if (OutCells)
+		{
+			OutCells->Add(Cell);
+		}
+		return true;
+	});
+}
+
+bool UTetrisItemsContainer::CanPlaceTo(UTetrisContainerSlotMetadata* SlotMetadata, FVector2f SelectedSlotCell, FVector2f TargetSlotCell, TArray<FVector2f>& OutOccupiedCells) const
+{
+	FVector2f Origin = TargetSlotCell - SelectedSlotCell;
+	if (!IsValid(SlotMetadata) || !SanitizeGridCell(Origin) || Origin.X < 0.f || Origin.Y < 0.f)
+	{
+		return false;
+	}
+	const FTetrisFootprint Footprint(*SlotMetadata);
+	if (Footprint.IsOutOfRange())
+	{
+		return false;
+	}
+	TArray<FVector2f> Occupied;
+	Footprint.ForEachCell([this, &Origin, &Occupied](const FVector2f& Offset) {
+		if (ItemsMap.Contains(Origin + Offset))
+		{
+			Occupied.Add(Origin + Offset);
+		}
+		return true;
+	});
+	Occupied.Sort([](const FVector2f& A, const FVector2f& B) { return A.X < B.X || (A.X == B.X && A.Y < B.Y); });
+	OutOccupiedCells.Append(Occupied);
+	return Occupied.IsEmpty();
+}
+
+bool UTetrisItemsContainer::GetSlotFromPosition(FVector2f Position, FTetrisContainerSlot& OutSlot)
+{
+	UContainerItemBase* const ContainerItem = SanitizeGridCell(Position) ? ItemsMap.FindRef(Position) : nullptr;
+	const FTetrisContainerSlot* const Slot = ContainerItem ? ItemsSlots.Find(ContainerItem) : nullptr;
+	if (!Slot)
+	{
+		return false;
+	}
+	OutSlot = *Slot;
+	return true;
+}
+
+void UTetrisItemsContainer::PlaceToCell(UContainerItemBase* ContainerItem, FVector2f SelectedSlotCell, FVector2f TargetSlotCell)
+{
+	UTetrisContainerSlotMetadata* const Metadata = IsValid(ContainerItem) ? UTetrisContainerSlotMetadata::FindMetadata(ContainerItem->GetItemData()) : nullptr;
+	FVector2f Origin = TargetSlotCell - SelectedSlotCell;
+	if (!Metadata || !SanitizeGridCell(Origin))
+	{
+		return;
+	}
+	const FTetrisFootprint Footprint(*Metadata);
+	if (Footprint.IsOutOfRange())
+	{
+		return;
+	}
+	// A stack that moves frees the cells it covered.
+	if (const FTetrisContainerSlot* const Previous = ItemsSlots.Find(ContainerItem))
+	{
+		UnregisterCells(ContainerItem, *Previous);
+	}
+	FTetrisContainerSlot& Slot = ItemsSlots.Add(ContainerItem);
+	Slot.Position = Origin;
+	Slot.SlotMetadata = Metadata;
+	Slot.ContainerItem = ContainerItem;
+	Footprint.ForEachCell([this, ContainerItem, &Origin](const FVector2f& Offset) {
+		ItemsMap.Add(Origin + Offset, ContainerItem);
+		return true;
+	});
+}
+
+void UTetrisItemsContainer::SortItemsBySlotSize(TArray<UContainerItemBase*>& ItemsToSort)
+{
+	struct FSizedItem
+	{
+		double SizeSum;
+		UContainerItemBase* Item;
+	};
+	// Not a number counts as 0 and infinities as the largest float, so the sums are ordered numbers.
+	const auto SortComponent = [](float Component) {
+		return FMath::IsNaN(Component) ? 0.0 : FMath::Clamp<double>(Component, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+	};
+	TArray<FSizedItem> Sized;
+	TArray<UContainerItemBase*> Unsized;
+	for (UContainerItemBase* Item : ItemsToSort)
+	{
+		const UTetrisContainerSlotMetadata* const Metadata = IsValid(Item) ? UTetrisContainerSlotMetadata::FindMetadata(Item->GetItemData()) : nullptr;
+		if (Metadata)
+		{
+			Sized.Add({SortComponent(Metadata->Size.X) + SortComponent(Metadata->Size.Y), Item});
+		}
+		else
+		{
+			Unsized.Add(Item);
+		}
+	}
+	// A footprint larger in both components has the larger sum, and the sum orders every other pair as well.
+	Sized.Sort([](const FSizedItem& A, const FSizedItem& B) { return A.SizeSum > B.SizeSum; });
+	ItemsToSort.Reset();
+	for (const FSizedItem& Entry : Sized)
+	{
+		ItemsToSort.Add(Entry.Item);
+	}
+	ItemsToSort.Append(Unsized);
+}
+
+bool UTetrisItemsContainer::RemoveContainerItem(UContainerItemBase* ContainerItem)
+{
+	// Through the record: the origin of a form need not be one of its cells.
+	const FTetrisContainerSlot* const Slot = IsValid(ContainerItem) ? ItemsSlots.Find(ContainerItem) : nullptr;
+	if (!Slot)
+	{
+		return false;
+	}
+	const FVector2f Origin = Slot->Position;
+	UnregisterCells(ContainerItem, *Slot);
+	OnGridContainerItemRemoved.Broadcast(Origin);
+	NotifyContainerItemRemoved(ContainerItem);
+	return true;
+}
+
+void UTetrisItemsContainer::NotifyContainerItemRemoved(UContainerItemBase* Item)
+{
+	// The record stays readable while the removal is announced.
+	Super::NotifyContainerItemRemoved(Item);
+	ItemsSlots.Remove(Item);
+}
+
+bool UTetrisItemsContainer::FindContainerItemPosition(UContainerItemBase* ContainerItem, FVector2f& OutPos)
+{
+	const FTetrisContainerSlot* const Slot = ItemsSlots.Find(ContainerItem);
+	if (!Slot)
+	{
+		return false;
+	}
+	OutPos = Slot->Position;
+	return true;
+}
+
+bool UTetrisItemsContainer::CanAddToPosition(UContainerItemBase* ContainerItem, FVector2f Position) const
+{
+	return CanRegisterAt(ContainerItem, Position, [this](const FVector2f& Cell) { return ItemsMap.Contains(Cell); }, nullptr);
+}
+
+void UTetrisItemsContainer::RemovePositionFromMap(FVector2f Position)
+{
+	UContainerItemBase* const ContainerItem = ItemsMap.FindRef(Position);
+	const FTetrisContainerSlot* const Slot = ContainerItem ? ItemsSlots.Find(ContainerItem) : nullptr;
+	if (!Slot)
+	{
+		Super::RemovePositionFromMap(Position);
+		return;
+	}
+	UnregisterCells(ContainerItem, *Slot);
+	OnGridContainerItemRemoved.Broadcast(Position);
+}
+
+void UTetrisItemsContainer::AddPositionToMap(UContainerItemBase* ContainerItem, FVector2f Position)
+{
+	PlaceToCell(ContainerItem, FVector2f(0.f, 0.f), Position);
+}
+
+void UTetrisItemsContainer::Refill()
+{
+	const TArray<UContainerItemBase*> ContainerItems = GetDistinctContainerItems();
+	if (!IsPositionValid(FVector2f(0.f, 0.f)))
+	{
+		return;
+	}
+	TArray<FVector2f> Origins;
+	TSet<FVector2f> Taken;
+	const auto IsTaken = [&Taken](const FVector2f& Cell) { return Taken.Contains(Cell); };
+	// An origin is always a free cell, so no search needs to start before the first free cell of the walk.
+	FVector2f FirstFree(0.f, 0.f);
+	for (UContainerItemBase* ContainerItem : ContainerItems)
+	{
+		// Planned before anything moves: a stack that finds no room leaves the container as it was.
+		if (!CanEverHold(ContainerItem))
+		{
+			return;
+		}
+		FVector2f Origin = FirstFree;
+		TArray<FVector2f> Cells;
+		while (Taken.Contains(Origin) || !CanRegisterAt(ContainerItem, Origin, IsTaken, &Cells))
+		{
+			Cells.Reset();
+			if (!MoveToFillDirection(Origin))
+			{
+				return;
+			}
+		}
+		Origins.Add(Origin);
+		Taken.Append(Cells);
+		while (Taken.Contains(FirstFree) && MoveToFillDirection(FirstFree))
+		{
+		}
+	}
+	PlaceAllAt(ContainerItems, Origins);
+}
+
+bool UTetrisItemsContainer::CanEverHold(UContainerItemBase* ContainerItem) const
+{
+	return FindPlaceableMetadata(ContainerItem) != nullptr;
+}
+
+void UTetrisItemsContainer::SwapContainerItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem)
+{
+	const FTetrisContainerSlot* const Slot = ItemsSlots.Find(ContainerItem);
+	const FTetrisContainerSlot* const OtherSlot = ItemsSlots.Find(OtherItem);
+	if (!Slot || !OtherSlot || ContainerItem == OtherItem)
+	{
+		return;
+	}
+	const FVector2f Origin = Slot->Position;
+	const FVector2f OtherOrigin = OtherSlot->Position;
+	// The cells of the two stacks themselves count as free.
+	const auto IsTakenByOthers = [this, ContainerItem, OtherItem](const FVector2f& Cell) {
+		UContainerItemBase* const Holder = ItemsMap.FindRef(Cell);
+		return Holder && Holder != ContainerItem && Holder != OtherItem;
+	};
+	TArray<FVector2f> NewCells;
+	if (!CanRegisterAt(OtherItem, Origin, IsTakenByOthers, &NewCells))
+	{
+		return;
+	}
+	const auto IsTakenForOther = [&IsTakenByOthers, &NewCells](const FVector2f& Cell) { return IsTakenByOthers(Cell) || NewCells.Contains(Cell); };
+	if (!CanRegisterAt(ContainerItem, OtherOrigin, IsTakenForOther, nullptr) || !ContainerItem->Swap(OtherItem))
+	{
+		return;
+	}
+	PlaceToCell(ContainerItem, FVector2f(0.f, 0.f), Origin);
+	PlaceToCell(OtherItem, FVector2f(0.f, 0.f), OtherOrigin);
+}
+
+void UTetrisItemsContainer::UnregisterCells(UContainerItemBase* ContainerItem, const FTetrisContainerSlot& Slot)
+{
+	const auto RemoveIfHeld = [this, ContainerItem](const FVector2f& Cell) {
+		if (ItemsMap.FindRef(Cell) == ContainerItem)
+		{
+			ItemsMap.Remove(Cell);
+		}
+	};
+	if (IsValid(Slot.SlotMetadata))
+	{
+		FTetrisFootprint(*Slot.SlotMetadata).ForEachCell([&RemoveIfHeld, &Slot](const FVector2f& Offset) {
+			RemoveIfHeld(Slot.Position + Offset);
+			return true;
+		});
+		return;
+	}
+	// Without its metadata the footprint is unknown; every cell of the stack goes.
+	for (auto It = ItemsMap.CreateIterator(); It; ++It)
+	{
+		if (It.Value() == ContainerItem)
+		{
+			It.RemoveCurrent();
+		}
+	}
+}

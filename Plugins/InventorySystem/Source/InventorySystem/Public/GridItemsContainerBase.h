@@ -1,0 +1,93 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "GridContainerDirection.h"
+#include "ItemsContainerBase.h"
+#include "GridItemsContainerBase.generated.h"
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnGridContainerItemAdded, FVector2f, ItemPos);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnGridContainerItemRemoved, FVector2f, ItemPos);
+
+/**
+ * Stacks kept in the cells of a grid of whole-numbered FVector2f positions, optionally bounded (0: unbounded), and
+ * searched for room in the fill direction's order.
+ */
+UCLASS(Abstract, EditInlineNew, DefaultToInstanced)
+class INVENTORYSYSTEM_API UGridItemsContainerBase : public UItemsContainerBase
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(BlueprintReadOnly, Instanced, Category = "Grid")
+	TMap<FVector2f, UContainerItemBase*> ItemsMap;
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Grid")
+	int32 MaxRows = 0;
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Grid")
+	int32 MaxCollumns = 0;
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Grid")
+	EGridContainerDirection FillDirection = EGridContainerDirection::Vertical;
+
+	UPROPERTY(BlueprintAssignable, Category = "Grid")
+	FOnGridContainerItemAdded OnGridContainerItemAdded;
+	UPROPERTY(BlueprintAssignable, Category = "Grid")
+	FOnGridContainerItemRemoved OnGridContainerItemRemoved;
+
+	/** Puts a stack the grid does not hold yet into that cell, or merges it with the stack there. */
+	UFUNCTION(BlueprintCallable, Category = "Grid")
+	virtual bool AddContainerItemToPosition(UContainerItemBase* ContainerItem, FVector2f Position);
+	UFUNCTION(BlueprintCallable, Category = "Grid")
+	virtual void RemoveContainerItemFromPosition(FVector2f Position);
+	/** Searches from Position in fill order for a cell that takes the stack; Position ends at the cell reached. */
+	UFUNCTION(BlueprintCallable, Category = "Grid")
+	virtual bool AddContainerItemFromPosition(UContainerItemBase* ContainerItem, UPARAM(ref) FVector2f& Position);
+	/** One step of the walk; false at the end of a bounded grid. */
+	UFUNCTION(BlueprintCallable, Category = "Grid")
+	virtual bool MoveToFillDirection(UPARAM(ref) FVector2f& CurrentPosition);
+	/** Packs every stack into the first cells of the walk, or changes nothing when they would not all fit. */
+	UFUNCTION(BlueprintCallable, Category = "Grid")
+	virtual void Refill();
+	virtual bool AdvancePosition(float& PositionComponent, int32 ComponentLimit, float& OtherComponent, int32 OtherLimit);
+	UFUNCTION(BlueprintCallable, Category = "Grid")
+	virtual bool FindContainerItemPosition(UContainerItemBase* ContainerItem, FVector2f& OutPos);
+	/** The stacks of the two cells exchange their contents; the stack objects keep their cells. */
+	UFUNCTION(BlueprintCallable, Category = "Grid")
+	virtual void SwapItemsPositions(FVector2f A, FVector2f B);
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Grid")
+	virtual bool CanAddToPosition(UContainerItemBase* ContainerItem, FVector2f Position) const;
+	virtual bool FindNextFreePosition(UContainerItemBase* ContainerItem, FVector2f& Position);
+	/** Removes what the cell registers and announces the cell, also when it held nothing. */
+	virtual void RemovePositionFromMap(FVector2f Position);
+	virtual bool PlaceAtPosition(UContainerItemBase* ContainerItem, FVector2f Position);
+	virtual void AddPositionToMap(UContainerItemBase* ContainerItem, FVector2f Position);
+
+	/** Within the bounds; negative coordinates are. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Grid")
+	bool IsPositionValid(FVector2f Position) const;
+	/** False also for a plain move: true only when the moved stack emptied into the stack at the target cell. */
+	UFUNCTION(BlueprintCallable, Category = "Grid")
+	bool MoveItem(UContainerItemBase* ContainerItem, FVector2f NewItemPosition);
+	UFUNCTION(BlueprintCallable, Category = "Grid")
+	bool MoveItemByPosition(FVector2f ItemPosition, FVector2f NewItemPosition);
+
+	void InitDefaultItems() override;
+	bool AddContainerItem(UContainerItemBase* ContainerItem) override;
+	bool RemoveContainerItem(UContainerItemBase* ContainerItem) override;
+	bool AddContainerItems(TArray<UContainerItemBase*> ContainerItems) override;
+	TArray<UContainerItemBase*> GetContainerItems() override;
+
+protected:
+	/** Whether the grid could ever place the stack; a stack it refuses here would only make searches walk to the end. */
+	virtual bool CanEverHold(UContainerItemBase* ContainerItem) const;
+	/** Exchanges the contents of two stacks this grid holds. */
+	virtual void SwapContainerItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem);
+
+	/** Every stack of ItemsMap once, in the order of its first cell. */
+	TArray<UContainerItemBase*> GetDistinctContainerItems() const;
+	/** Empties the grid and places each stack at its cell; the cells must be free for them. */
+	void PlaceAllAt(const TArray<UContainerItemBase*>& ContainerItems, const TArray<FVector2f>& Positions);
+
+private:
+	bool HoldsContainerItem(UContainerItemBase* ContainerItem);
+	bool TryPlaceAt(UContainerItemBase* ContainerItem, FVector2f Position);
+	bool MoveHeldItem(UContainerItemBase* ContainerItem, FVector2f From, FVector2f To);
+};

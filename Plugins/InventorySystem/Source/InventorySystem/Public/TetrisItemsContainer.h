@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "GridItemsContainerBase.h"
+#include "TetrisContainerSlot.h"
+#include "TetrisItemsContainer.generated.h"
+
+class UTetrisContainerSlotMetadata;
+
+/**
+ * A grid whose items cover several cells, after their UTetrisContainerSlotMetadata: an item goes only where its whole
+ * footprint is free, and only its origin cell is held to the bounds.
+ */
+UCLASS(EditInlineNew, DefaultToInstanced)
+class INVENTORYSYSTEM_API UTetrisItemsContainer : public UGridItemsContainerBase
+{
+	GENERATED_BODY()
+
+public:
+	/**
+	 * Whether the footprint fits with its SelectedSlotCell put on TargetSlotCell; appends the footprint cells that are
+	 * taken, in x-major order.
+	 */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Tetris")
+	bool CanPlaceTo(UTetrisContainerSlotMetadata* SlotMetadata, FVector2f SelectedSlotCell, FVector2f TargetSlotCell, TArray<FVector2f>& OutOccupiedCells) const;
+	UFUNCTION(BlueprintCallable, Category = "Tetris")
+	bool GetSlotFromPosition(FVector2f Position, FTetrisContainerSlot& OutSlot);
+	/** Registers the stack's footprint and record, replacing its previous ones; it tests nothing and raises nothing. */
+	UFUNCTION(BlueprintCallable, Category = "Tetris")
+	void PlaceToCell(UContainerItemBase* ContainerItem, FVector2f SelectedSlotCell, FVector2f TargetSlotCell);
+	/** Larger footprints first; stacks without a footprint last. */
+	UFUNCTION(BlueprintCallable, Category = "Tetris")
+	static void SortItemsBySlotSize(UPARAM(ref) TArray<UContainerItemBase*>& ItemsToSort);
+
+	bool RemoveContainerItem(UContainerItemBase* ContainerItem) override;
+	void NotifyContainerItemRemoved(UContainerItemBase* Item) override;
+	bool FindContainerItemPosition(UContainerItemBase* ContainerItem, FVector2f& OutPos) override;
+	bool CanAddToPosition(UContainerItemBase* ContainerItem, FVector2f Position) const override;
+	void RemovePositionFromMap(FVector2f Position) override;
+	void AddPositionToMap(UContainerItemBase* ContainerItem, FVector2f Position) override;
+	/** Puts every stack back once, in the order of its first cell, each at the first origin of the walk that fits it. */
+	void Refill() override;
+
+protected:
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Tetris")
+	TMap<UContainerItemBase*, FTetrisContainerSlot> ItemsSlots;
+
+	bool CanEverHold(UContainerItemBase* ContainerItem) const override;
+	/** Each stack takes the other's footprint at its own origin; refused, with nothing changed, when either misses room. */
+	void SwapContainerItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem) override;
+
+private:
+	/** The stack's metadata when its footprint can be registered at all. */
+	UTetrisContainerSlotMetadata* FindPlaceableMetadata(UContainerItemBase* ContainerItem) const;
+	/** Whether the stack's footprint could be registered at Origin with the cells IsTaken names taken; collects its cells. */
+	template<class FIsTaken>
+	bool CanRegisterAt(UContainerItemBase* ContainerItem, FVector2f Origin, const FIsTaken& IsTaken, TArray<FVector2f>* OutCells) const;
+	void UnregisterCells(UContainerItemBase* ContainerItem, const FTetrisContainerSlot& Slot);
+};

@@ -1,0 +1,138 @@
+#include "Components/StaticMeshComponent.h"
+#include "Content/ContentClassBuilder.h"
+#include "Engine/StaticMeshActor.h"
+#include "EngineTestFixture.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "GameFramework/WorldSettings.h"
+#include "PhysicalMaterials/PhysicalMaterial.h"
+#include "TestCharacter.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace
+{
+	/** A 200 x 200 floor whose top is at Z = 0, and characters that move without being possessed. */
+	class FCharacterMovementTest : public FEngineTest
+	{
+	protected:
+		void SetUp() override
+		{
+			FEngineTest::SetUp();
+			Stone = NewObject<UPhysicalMaterial>();
+			Stone->SurfaceType = SurfaceType3;
+			FActorSpawnParameters SpawnParameters;
+			SpawnParameters.Name = TEXT("Floor");
+			Floor = World->SpawnActor<AStaticMeshActor>(FVector(0.0, 0.0, -50.0), FRotator::ZeroRotator, SpawnParameters);
+			Floor->GetStaticMeshComponent()->BoxExtent = FVector(100.0, 100.0, 50.0);
+			Floor->GetStaticMeshComponent()->PhysMaterialOverride = Stone;
+			World->BeginPlay();
+		}
+
+		template<class T = ATestCharacter>
+		T* SpawnCharacter(const FVector& Location, UClass* Class = T::StaticClass())
+		{
+			T* Character = World->SpawnActorDeferred<T>(Class, FTransform(Location));
+			Character->GetCharacterMovement()->bRunPhysicsWithNoController = true;
+			Character->FinishSpawning(FTransform(Location), true);
+			Events();
+			return Character;
+		}
+
+		/** Ticks until the character stops falling, at most Frames times. */
+		void TickUntilLanded(ACharacter* Character, int32 Frames = 100)
+		{
+			for (int32 Frame = 0; Frame < Frames && Character->GetCharacterMovement()->MovementMode != MOVE_Walking; ++Frame)
+			{
+				Tick();
+			}
+		}
+
+		UPhysicalMaterial* Stone = nullptr;
+		AStaticMeshActor* Floor = nullptr;
+	};
+}
+
+TEST_F(FCharacterMovementTest, LandingCallsLandedWhileStillFallingThenWalks)
+{
+	FHitResult LandedHit;
+	UClass* Recorded = FContentClassBuilder(TEXT("/Game/Tests/BP_Lander"), ATestCharacter::StaticClass())
+		.Override(TEXT("OnLanded"), [&LandedHit](ACharacter* /*Self*/, const FHitResult& Hit) { LandedHit = Hit; })
+		.Register();
+	ATestCharacter* Hero = SpawnCharacter(FVector(0.0, 0.0, 300.0), Recorded);
+	Tick();
+	TickUntilLanded(Hero);
+
+	EXPECT_THAT(Events(), ElementsAre("Mode Walking -> Falling", "Landed on Floor in Falling falling down", "Mode Falling -> Walking"));
+	EXPECT_DOUBLE_EQ(Hero->GetActorLocation().Z, 88.0) << "the capsule rests on the floor's top";
+	EXPECT_EQ(Hero->GetCharacterMovement()->Velocity.Z, 0.0);
+	EXPECT_TRUE(LandedHit.IsValidBlockingHit());
+	EXPECT_EQ(LandedHit.GetActor(), Floor);
+	EXPECT_EQ(LandedHit.GetComponent(), Floor->GetStaticMeshComponent());
+	EXPECT_EQ(LandedHit.ImpactPoint, FVector(0.0, 0.0, 0.0));
+	EXPECT_EQ(LandedHit.ImpactNormal, FVector::UpVector);
+	EXPECT_EQ(UPhysicalMaterial::DetermineSurfaceType(LandedHit.PhysMaterial.Get()), SurfaceType3);
+	EXPECT_EQ(UPhysicalMaterial::DetermineSurfaceType(nullptr), SurfaceType_Default);
+}
+
+TEST_F(FCharacterMovementTest, WalkingFollowsInputAndFallsOffTheEdge)
+{
+	ATestCharacter* Hero = SpawnCharacter(FVector(0.0, 0.0, 88.0));
+	for (int32 Frame = 1; Frame <= 3; ++Frame)
+	{
+		Hero->AddMovementInput(FVector(0.2, 0.0, 0.0));
+		Tick();
+		EXPECT_NEAR(Hero->GetActorLocation().X, 30.0 * Frame, 1e-9);
+		EXPECT_DOUBLE_EQ(Hero->GetActorLocation().Z, 88.0);
+	}
+	EXPECT_THAT(Events(), ::testing::IsEmpty());
+	Hero->AddMovementInput(FVector(0.2, 0.0, 0.0));
+	Tick();
+	EXPECT_THAT(Events(), ElementsAre("Mode Walking -> Falling")) << "the floor ends at X = 100";
+
+	ATestCharacter* Runner = SpawnCharacter(FVector(0.0, 0.0, 88.0));
+	Runner->AddMovementInput(FVector(3.0, 4.0, 0.0));
+	Tick();
+	EXPECT_TRUE(Runner->GetVelocity().Equals(FVector(360.0, 480.0, 0.0), 1e-9)) << "input is clamped to unit length, times MaxWalkSpeed";
+}
+
+TEST_F(FCharacterMovementTest, JumpingCountsJumpsUntilLanding)
+{
+	ATestCharacter* Hero = SpawnCharacter(FVector(0.0, 0.0, 88.0));
+	EXPECT_TRUE(Hero->CanJump());
+	Hero->Jump();
+	Tick();
+	EXPECT_THAT(Events(), ElementsAre("Mode Walking -> Falling"));
+	EXPECT_EQ(Hero->JumpCurrentCount, 1);
+	EXPECT_FALSE(Hero->bPressedJump);
+	EXPECT_FALSE(Hero->CanJump());
+	EXPECT_GT(Hero->GetActorLocation().Z, 88.0);
+
+	TickUntilLanded(Hero);
+	EXPECT_EQ(Hero->JumpCurrentCount, 0);
+	EXPECT_TRUE(Hero->CanJump());
+	Hero->JumpMaxCount = 2;
+	Hero->Jump();
+	Tick(2);
+	Hero->Jump();
+	Tick();
+	EXPECT_EQ(Hero->JumpCurrentCount, 2) << "a second jump in the air";
+	EXPECT_GT(Hero->GetCharacterMovement()->Velocity.Z, 0.0);
+}
+
+TEST_F(FCharacterMovementTest, FallingBelowKillZFallsOutOfTheWorldOncePerFall)
+{
+	World->GetWorldSettings()->KillZ = -100.f;
+	ATestCharacter* Hero = SpawnCharacter(FVector(500.0, 0.0, 0.0));
+	Tick(30);
+	EXPECT_EQ(Hero->FellOutOfWorldCount, 1);
+
+	Hero->SetActorLocation(FVector(500.0, 0.0, 0.0));
+	Tick(30);
+	EXPECT_EQ(Hero->FellOutOfWorldCount, 2);
+
+	ACharacter* Plain = SpawnCharacter<ACharacter>(FVector(500.0, 0.0, 0.0));
+	Tick(30);
+	EXPECT_FALSE(IsValid(Plain)) << "by default an actor that falls out of the world is destroyed";
+}
