@@ -1,15 +1,14 @@
-// Headless launcher: boots the configuration and the modules of the game and reports what registered.
+// Headless launcher: boots the game from Config/, plays the demo level's scripted timeline and checks the story.
 #include "CoreMinimal.h"
-#include "GameplayTagsManager.h"
-#include "Misc/App.h"
+#include "DemoChecks.h"
+#include "DemoStory.h"
+#include "DemoTimeline.h"
+#include "Engine/GameEngine.h"
+#include "Engine/GameInstance.h"
+#include "Engine/World.h"
+#include "Kismet/GameplayStatics.h"
+#include "LaunchEngineLoop.h"
 #include "Misc/CommandLine.h"
-#include "Misc/ConfigCacheIni.h"
-#include "Misc/Paths.h"
-#include "Modules/ModuleManager.h"
-#include "UObject/Class.h"
-#include "UObject/Package.h"
-#include "UObject/UObjectGlobals.h"
-#include "UObject/UObjectIterator.h"
 
 #include <cstdio>
 
@@ -29,62 +28,50 @@ namespace
 		return CommandLine;
 	}
 
-	void PrintLine(const FString& Line)
+	UWorld* GetGameWorld()
 	{
-		std::printf("%s\n", TCHAR_TO_UTF8(*Line));
+		const UGameEngine* GameEngine = Cast<UGameEngine>(GEngine);
+		return GameEngine && GameEngine->GameInstance ? GameEngine->GameInstance->GetWorld() : nullptr;
 	}
 
-	void LoadAllModules()
+	int32 Fail(const TArray<FString>& Failures)
 	{
-		TArray<FName> ModuleNames;
-		FModuleManager::Get().GetModuleNames(ModuleNames);
-		for (const FName& ModuleName : ModuleNames)
+		for (const FString& Failure : Failures)
 		{
-			FModuleManager::Get().LoadModule(ModuleName);
+			std::fprintf(stderr, "story failed: %s\n", TCHAR_TO_UTF8(*Failure));
 		}
-	}
-
-	void PrintScriptPackages()
-	{
-		TMap<FString, int32> ClassCounts;
-		for (UPackage* Package : TObjectRange<UPackage>())
-		{
-			const FString Name = Package->GetName();
-			if (Name.StartsWith(TEXT("/Script/")))
-			{
-				ClassCounts.Add(Name, 0);
-			}
-		}
-		for (UClass* Class : TObjectRange<UClass>())
-		{
-			if (int32* Count = ClassCounts.Find(Class->GetOutermost()->GetName()))
-			{
-				++*Count;
-			}
-		}
-		ClassCounts.KeySort([](const FString& A, const FString& B) { return A < B; });
-		for (const TPair<FString, int32>& Entry : ClassCounts)
-		{
-			PrintLine(FString::Printf(TEXT("  %-34s %3d classes"), *Entry.Key, Entry.Value));
-		}
+		return Failures.IsEmpty() ? 0 : 1;
 	}
 }
 
 int main(int ArgC, char* ArgV[])
 {
-	FCommandLine::Set(*JoinCommandLine(ArgC, ArgV));
-	FConfigCacheIni::InitializeConfigSystem();
-	LoadAllModules();
-	UGameplayTagsManager::Get().DoneAddingNativeTags();
+	FEngineLoop EngineLoop;
+	if (EngineLoop.PreInit(*JoinCommandLine(ArgC, ArgV)) != 0 || EngineLoop.Init() != 0)
+	{
+		std::fprintf(stderr, "story failed: the game did not start (see the configuration in Config/)\n");
+		EngineLoop.Exit();
+		return 1;
+	}
+	DemoStory::Log(TEXT("game started: the demo level has begun play"));
 
-	FString ProjectName;
-	GConfig->GetString(TEXT("/Script/EngineSettings.GeneralProjectSettings"), TEXT("ProjectName"), ProjectName, GGameIni);
-	PrintLine(FString::Printf(TEXT("[boot] %s from %s"), *ProjectName, *FPaths::ProjectDir()));
-	PrintLine(FString::Printf(TEXT("[boot] primary game module: %s"), FApp::GetProjectName()));
-	PrintLine(TEXT("[boot] registered script packages:"));
-	PrintScriptPackages();
+	APlayerController* Controller = nullptr;
+	for (int32 Frame = 0; Frame < DemoTimeline::FrameCount; ++Frame)
+	{
+		Controller = UGameplayStatics::GetPlayerController(GetGameWorld(), 0);
+		DemoStory::SetTime(Frame * DemoTimeline::FrameSeconds);
+		DemoTimeline::InjectInput(Frame, Controller);
+		EngineLoop.Tick(DemoTimeline::FrameSeconds);
+	}
 
-	FModuleManager::Get().UnloadModulesAtShutdown();
-	UE::CoreUObject::ShutdownObjectSystem();
-	return ProjectName.IsEmpty() ? 1 : 0;
+	TArray<FString> Failures;
+	DemoChecks::CheckAfterPlay(Controller, Failures);
+	DemoStory::Log(TEXT("game ends"));
+	EngineLoop.Exit();
+	DemoChecks::CheckAfterExit(Failures);
+	if (Failures.IsEmpty())
+	{
+		DemoStory::Log(TEXT("the story ran as expected"));
+	}
+	return Fail(Failures);
 }
