@@ -7,11 +7,6 @@ UCapsuleComponent::UCapsuleComponent(const FObjectInitializer& ObjectInitializer
 
 void UCapsuleComponent::InitCapsuleSize(float InRadius, float InHalfHeight)
 {
-	SetCapsuleSize(InRadius, InHalfHeight);
-}
-
-void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight)
-{
 	CapsuleRadius = FMath::Max(0.f, InRadius);
 	CapsuleHalfHeight = FMath::Max(CapsuleRadius, InHalfHeight);
 }

@@ -89,9 +89,9 @@ void APawn::AddMovementInput(FVector WorldDirection, float ScaleValue, bool /*bF
 
 FVector APawn::ConsumeMovementInputVector()
 {
-	LastControlInputVector = ControlInputVector;
+	const FVector Consumed = ControlInputVector;
 	ControlInputVector = FVector::ZeroVector;
-	return LastControlInputVector;
+	return Consumed;
 }
 
 void APawn::AddControllerYawInput(float Val)

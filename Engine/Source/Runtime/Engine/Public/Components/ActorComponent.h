@@ -29,9 +29,6 @@ public:
 	UPROPERTY(EditDefaultsOnly, Category = "ComponentTick")
 	FActorComponentTickFunction PrimaryComponentTick;
 
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Tags)
-	TArray<FName> ComponentTags;
-
 	/** Activate on registration, before the owner begins play. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Activation)
 	bool bAutoActivate = false;

@@ -13,11 +13,9 @@ class ENGINE_API UCapsuleComponent : public UPrimitiveComponent
 public:
 	UCapsuleComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	/** The half height is never less than the radius. */
 	void InitCapsuleSize(float InRadius, float InHalfHeight);
-	void SetCapsuleSize(float InRadius, float InHalfHeight);
 
-	float GetUnscaledCapsuleRadius() const { return CapsuleRadius; }
-	float GetUnscaledCapsuleHalfHeight() const { return CapsuleHalfHeight; }
 	/** The radius follows the smaller horizontal scale, the half height the vertical one. */
 	float GetScaledCapsuleRadius() const;
 	float GetScaledCapsuleHalfHeight() const;

@@ -30,6 +30,7 @@ public:
 
 	/** Setup fills the template's values; its parameter's class must be a base of ComponentClass. */
 	template<class F>
+		requires(!std::is_convertible_v<F, FName>)
 	FActorContentClass& Component(const TCHAR* Name, UClass* ComponentClass, F&& Setup, FName AttachParentName = NAME_None)
 	{
 		using FArgs = typename UE::Content::Private::TCallableSignature<std::decay_t<F>>::FArgs;

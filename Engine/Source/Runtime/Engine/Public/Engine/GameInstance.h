@@ -37,7 +37,6 @@ public:
 	bool RemoveLocalPlayer(ULocalPlayer* ExistingPlayer);
 	ULocalPlayer* GetFirstGamePlayer() const;
 	const TArray<ULocalPlayer*>& GetLocalPlayers() const { return LocalPlayers; }
-	int32 GetNumLocalPlayers() const { return LocalPlayers.Num(); }
 
 	/** The world settings' game mode override, else the project's default game mode, else AGameModeBase. */
 	virtual AGameModeBase* CreateGameModeForURL(FURL InURL, UWorld* InWorld);

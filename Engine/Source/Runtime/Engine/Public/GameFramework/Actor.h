@@ -135,7 +135,6 @@ public:
 	}
 	/** Components made at run time, as opposed to those of the class. */
 	void AddInstanceComponent(UActorComponent* Component);
-	void RemoveInstanceComponent(UActorComponent* Component);
 	const TArray<UActorComponent*>& GetInstanceComponents() const { return InstanceComponents; }
 	void AddOwnedComponent(UActorComponent* Component);
 	void RemoveOwnedComponent(UActorComponent* Component);
@@ -147,7 +146,6 @@ public:
 
 	FVector GetActorLocation() const;
 	FRotator GetActorRotation() const;
-	FQuat GetActorQuat() const;
 	FTransform GetActorTransform() const;
 	FVector GetActorForwardVector() const;
 	FVector GetActorRightVector() const;

@@ -19,14 +19,5 @@ public:
 	bool bScaleMomentumByMass = true;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = RigidBody)
-	bool bRadialDamageVelChange = false;
-
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = RigidBody)
 	float DamageImpulse = 800.f;
-
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Destruction)
-	float DestructibleImpulse = 800.f;
-
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = DamageType)
-	float DamageFalloff = 1.f;
 };

@@ -55,7 +55,6 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Pawn|Input")
 	virtual void AddMovementInput(FVector WorldDirection, float ScaleValue = 1.0f, bool bForce = false);
 	FVector GetPendingMovementInputVector() const { return ControlInputVector; }
-	FVector GetLastMovementInputVector() const { return LastControlInputVector; }
 	/** Returns the accumulated input and starts a new accumulation. */
 	virtual FVector ConsumeMovementInputVector();
 
@@ -81,5 +80,4 @@ protected:
 
 private:
 	FVector ControlInputVector = FVector::ZeroVector;
-	FVector LastControlInputVector = FVector::ZeroVector;
 };

@@ -87,9 +87,6 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = PhysicalMaterial, meta = (ClampMin = 0, ClampMax = 1))
 	float Restitution = 0.3f;
 
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = PhysicalMaterial, meta = (ClampMin = 0))
-	float Density = 1.0f;
-
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = PhysicalProperties)
 	EPhysicalSurface SurfaceType = SurfaceType_Default;
 

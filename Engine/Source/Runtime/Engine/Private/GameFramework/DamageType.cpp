@@ -1,1 +1,0 @@
-#include "GameFramework/DamageType.h"

@@ -1,1 +1,0 @@
-#include "Subsystems/LocalPlayerSubsystem.h"
