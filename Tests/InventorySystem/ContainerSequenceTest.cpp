@@ -99,6 +99,14 @@ namespace
 			return FVector2f(float(Random.RandRange(-1, Limit)), float(Random.RandRange(-1, Limit)));
 		}
 
+		/** A random cell that holds a stack, or (-1, -1) in an empty grid. */
+		template<class TGrid>
+		FVector2f RandomHeldCell(const TGrid* Grid)
+		{
+			const TArray<FPlacedStack> Cells = CellsOf(Grid);
+			return Cells.IsEmpty() ? FVector2f(-1.f, -1.f) : Cells[Random.RandRange(0, Cells.Num() - 1)].Cell;
+		}
+
 		::testing::AssertionResult UnitsKept() const
 		{
 			const TMap<UItemData*, int64> Counted = CountUnits(Known);
@@ -153,7 +161,8 @@ TEST_F(FContainerSequenceTest, GridKeepsEveryStackInOneCellWithItsUnits)
 		{"split and add the part", [&] { if (UContainerItemBase* Part = SplitSome(Pick(Held()))) { Grid->AddContainerItem(Part); } }},
 		{"move", [&] { Grid->MoveItem(Pick(Held()), RandomCell(5)); }},
 		{"move by position", [&] { Grid->MoveItemByPosition(RandomCell(5), RandomCell(5)); }},
-		{"swap positions", [&] { Grid->SwapItemsPositions(RandomCell(5), RandomCell(5)); }},
+		{"swap positions", [&] { Grid->SwapItemsPositions(RandomHeldCell(Grid), RandomHeldCell(Grid)); }},
+		{"move by a held cell", [&] { Grid->MoveItemByPosition(RandomHeldCell(Grid), RandomHeldCell(Grid)); }},
 		{"refill", [&] { Grid->Refill(); }},
 		{"drop units", [&] { DropSome(Pick(Held())); }},
 	}, [&] { return IsConsistentGrid(Grid, Known); });
@@ -178,7 +187,7 @@ TEST_F(FContainerSequenceTest, TetrisKeepsEveryStackOnItsFootprintWithItsUnits)
 		{"split and add the part", [&] { if (UContainerItemBase* Part = SplitSome(Pick(Held()))) { Tetris->AddContainerItem(Part); } }},
 		{"move", [&] { Tetris->MoveItem(Pick(Held()), RandomCell(6)); }},
 		{"move by position", [&] { Tetris->MoveItemByPosition(RandomCell(6), RandomCell(6)); }},
-		{"swap positions", [&] { Tetris->SwapItemsPositions(RandomCell(6), RandomCell(6)); }},
+		{"swap positions", [&] { Tetris->SwapItemsPositions(RandomHeldCell(Tetris), RandomHeldCell(Tetris)); }},
 		{"refill", [&] { Tetris->Refill(); }},
 		{"drop units", [&] { DropSome(Pick(Held())); }},
 	}, [&] { return IsConsistentTetris(Tetris, Known); });

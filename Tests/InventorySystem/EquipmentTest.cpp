@@ -3,6 +3,7 @@
 #include "EquipmentContainer.h"
 #include "InventoryInvariants.h"
 #include "InventoryTestFixture.h"
+#include "InventoryTestItems.h"
 #include "InventoryTestTags.h"
 #include "ItemBase.h"
 
@@ -265,15 +266,32 @@ TEST_F(FEquipmentTest, SlotsAreKeyedByTagInTheOrderOfTheInstancedSlots)
 TEST_F(FEquipmentTest, AddingAnEquippedStackOrOneThatCannotBeEquippedFails)
 {
 	UEquipmentContainer* const Equipment = MakeHands();
-	UContainerItemBase* const Stack = MakeNamedStack(Knives, 2, TEXT("Stack"));
-	ASSERT_TRUE(Equipment->AddContainerItem(Stack));
+	UContainerItemBase* const Full = MakeNamedStack(Knives, 5, TEXT("Full"));
+	ASSERT_TRUE(Equipment->AddContainerItem(Full));
 	Log->Take();
-	EXPECT_FALSE(Equipment->AddContainerItem(Stack));
-	EXPECT_EQ(Stack->GetAmount(), 2);
+	EXPECT_FALSE(Equipment->AddContainerItem(Full)) << "the off hand would take it a second time";
+	EXPECT_FALSE(SlotOf(Equipment, TAG_Test_Slot_OffHand)->HasItem());
 	EXPECT_FALSE(Equipment->AddContainerItem(MakeNamedStack(nullptr, 1, TEXT("Kindless"))));
 	EXPECT_EQ(Equipment->FindFreeEquipSlot(nullptr), nullptr);
 	EXPECT_EQ(Log->Take(), TArray<FString>());
 	EXPECT_TRUE(IsConsistentEquipment(Equipment));
+}
+
+TEST_F(FEquipmentTest, AddingAsksEachSlotAtMostOnce)
+{
+	UEquipmentContainer* const Equipment = MakeHands();
+	UContainerItemBase* const Held = MakeNamedStack(Knives, 3, TEXT("Held"));
+	UContainerItemBase* const Added = MakeNamedStack(Knives, 4, TEXT("Added"));
+	ASSERT_TRUE(SlotOf(Equipment, TAG_Test_Slot_MainHand)->Equip(Owner, Held));
+	ASSERT_TRUE(SlotOf(Equipment, TAG_Test_Slot_OffHand)->Equip(Owner, MakeNamedStack(Sword, 1, TEXT("Blocker"))));
+	// Listeners that undo every merge keep the main hand with room for ever.
+	UAmountKeeper* const Keeper = NewObject<UAmountKeeper>();
+	Keeper->KeptAmounts = {{Held, 3}, {Added, 4}};
+	Held->OnAmountChanges.AddDynamic(Keeper, &UAmountKeeper::Restore);
+	Added->OnAmountChanges.AddDynamic(Keeper, &UAmountKeeper::Restore);
+	EXPECT_FALSE(Equipment->AddContainerItem(Added));
+	EXPECT_EQ(Held->GetAmount(), 3);
+	EXPECT_LE(Keeper->Restores, 2 * Equipment->Slots.Num()) << "one merge, of two amount updates, per slot at most";
 }
 
 TEST_F(FEquipmentTest, BeforeItsSlotsAreRegisteredTheContainerTakesNothing)

@@ -318,3 +318,27 @@ TEST_F(FGridContainerTest, AHugeDefaultStackStopsAtABoundedNumberOfStacks)
 	EXPECT_GT(Grid->ItemsMap.Num(), 1);
 	EXPECT_LE(Grid->ItemsMap.Num(), 1024);
 }
+
+TEST_F(FGridContainerTest, CellsAreFoundWhereverTheyLieAndInACopiedGrid)
+{
+	UGridItemsContainer* const Grid = MakeGrid();
+	UContainerItemBase* const Far = MakeNamedStack(Sword, 1, TEXT("Far"));
+	UContainerItemBase* const Near = MakeNamedStack(Shield, 1, TEXT("Near"));
+	ASSERT_TRUE(Grid->AddContainerItemToPosition(Far, {5000, 0}));
+	ASSERT_TRUE(Grid->AddContainerItemToPosition(Near, {-2, 0}));
+	FVector2f Position(4999.f, 0.f);
+	ASSERT_TRUE(Grid->AddContainerItemFromPosition(MakeNamedStack(Sword, 1, TEXT("Next")), Position));
+	EXPECT_EQ(Position, FVector2f(4999, 0));
+	Position = FVector2f(-2.f, 0.f);
+	ASSERT_TRUE(Grid->AddContainerItemFromPosition(MakeNamedStack(Shield, 1, TEXT("After")), Position));
+	EXPECT_EQ(Position, FVector2f(-1, 0)) << "the full shield at (-2, 0) was passed";
+	EXPECT_TRUE(IsConsistentGrid(Grid, Stacks));
+
+	// A copy carries the cell map and the stacks in it, and searches it like the original.
+	UGridItemsContainer* const Copy = DuplicateObject(Grid, GetTransientPackage());
+	ASSERT_EQ(Copy->ItemsMap.Num(), 4);
+	UContainerItemBase* const Added = MakeNamedStack(Sword, 1, TEXT("Added"));
+	Position = FVector2f(4999.f, 0.f);
+	ASSERT_TRUE(Copy->AddContainerItemFromPosition(Added, Position));
+	EXPECT_EQ(Position, FVector2f(5001, 0));
+}

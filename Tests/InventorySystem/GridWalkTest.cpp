@@ -69,7 +69,7 @@ TEST_F(FGridWalkTest, WalkStepsInFillOrderAndEndsPastTheLastCellOfABoundedGrid)
 	}
 }
 
-TEST_F(FGridWalkTest, BoundsRefuseWhatLiesPastThemAndWhatIsNoNumber)
+TEST_F(FGridWalkTest, BoundsRefuseWhatLiesPastThemAndWhatIsNoCell)
 {
 	UGridItemsContainer* const Grid = MakeGrid(EGridContainerDirection::Vertical, 3, 4);
 	struct FCase
@@ -84,6 +84,7 @@ TEST_F(FGridWalkTest, BoundsRefuseWhatLiesPastThemAndWhatIsNoNumber)
 		{{4, 0}, false},
 		{{0, 3}, false},
 		{{NaN, 0}, false},
+		{{0.5f, 1}, false},
 		{{0, -Infinity}, false},
 		{{-2 * MaxCoordinate, 0}, false},
 	};
@@ -111,6 +112,7 @@ TEST_F(FGridWalkTest, SearchesThatCouldNeverEndAreRefusedOrStopped)
 		{"a start that is no number", EGridContainerDirection::Vertical, 0, 0, {NaN, 0}},
 		{"an infinite start", EGridContainerDirection::Vertical, 0, 0, {Infinity, 0}},
 		{"a start past what a float counts exactly", EGridContainerDirection::Vertical, 0, 0, {3e7f, 0}},
+		{"a start between cells", EGridContainerDirection::Vertical, 0, 0, {0.5f, 0}},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -5,14 +5,24 @@
 #include "EquipmentContainer.h"
 #include "GridItemsContainerBase.h"
 
-void UInventorySlotWatcher::OnEquiped()
+void UInventoryNoticeWatcher::OnEquiped()
 {
-	Log->Record(TEXT("Equiped ") + SlotName);
+	Log->Record(TEXT("Equiped ") + SourceName);
 }
 
-void UInventorySlotWatcher::OnTakeOff()
+void UInventoryNoticeWatcher::OnTakeOff()
 {
-	Log->Record(TEXT("TakeOff ") + SlotName);
+	Log->Record(TEXT("TakeOff ") + SourceName);
+}
+
+void UInventoryNoticeWatcher::OnOpened()
+{
+	Log->Record(TEXT("Open ") + SourceName);
+}
+
+void UInventoryNoticeWatcher::OnClosed()
+{
+	Log->Record(TEXT("Close ") + SourceName);
 }
 
 void UInventoryEventLog::Watch(UContainerItemBase* ContainerItem)
@@ -46,11 +56,17 @@ void UInventoryEventLog::WatchEquipment(UEquipmentContainer* Equipment)
 
 void UInventoryEventLog::WatchSlot(UEquipSlotBase* Slot, const TCHAR* Name)
 {
-	UInventorySlotWatcher* const Watcher = NewObject<UInventorySlotWatcher>(this);
+	UInventoryNoticeWatcher* const Watcher = MakeWatcher(Name);
+	Slot->OnEquiped.AddDynamic(Watcher, &UInventoryNoticeWatcher::OnEquiped);
+	Slot->OnTakeOff.AddDynamic(Watcher, &UInventoryNoticeWatcher::OnTakeOff);
+}
+
+UInventoryNoticeWatcher* UInventoryEventLog::MakeWatcher(const TCHAR* Name)
+{
+	UInventoryNoticeWatcher* const Watcher = NewObject<UInventoryNoticeWatcher>(this);
 	Watcher->Log = this;
-	Watcher->SlotName = Name;
-	Slot->OnEquiped.AddDynamic(Watcher, &UInventorySlotWatcher::OnEquiped);
-	Slot->OnTakeOff.AddDynamic(Watcher, &UInventorySlotWatcher::OnTakeOff);
+	Watcher->SourceName = Name;
+	return Watcher;
 }
 
 FString UInventoryEventLog::NameOf(const UObject* Object) const

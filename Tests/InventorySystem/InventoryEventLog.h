@@ -13,21 +13,25 @@ class UGridItemsContainerBase;
 class UInventoryEventLog;
 class UItemsContainerBase;
 
-/** Tells the log which slot spoke: slot delegates carry no parameter. */
+/** Tells the log who spoke, for delegates that carry no parameter. */
 UCLASS()
-class UInventorySlotWatcher : public UObject
+class UInventoryNoticeWatcher : public UObject
 {
 	GENERATED_BODY()
 
 public:
 	UPROPERTY()
 	TObjectPtr<UInventoryEventLog> Log;
-	FString SlotName;
+	FString SourceName;
 
 	UFUNCTION()
 	void OnEquiped();
 	UFUNCTION()
 	void OnTakeOff();
+	UFUNCTION()
+	void OnOpened();
+	UFUNCTION()
+	void OnClosed();
 };
 
 /** What stacks, containers and slots announce, one line per event in the order they came. */
@@ -46,6 +50,8 @@ public:
 	void WatchGrid(UGridItemsContainerBase* Grid);
 	void WatchEquipment(UEquipmentContainer* Equipment);
 	void WatchSlot(UEquipSlotBase* Slot, const TCHAR* Name);
+	/** A watcher whose lines name Name, for delegates of that source the test binds itself. */
+	UInventoryNoticeWatcher* MakeWatcher(const TCHAR* Name);
 
 	void Record(const FString& Line) { Lines.Add(Line); }
 	FString NameOf(const UObject* Object) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "ContainerItemBase.h"
 #include "ItemBase.h"
 #include "InventoryTestItems.generated.h"
 
@@ -12,4 +13,18 @@ class UPickyItem : public UItemBase
 
 public:
 	bool CanMergeWithItem(UItemBase* /*OtherItem*/) override { return false; }
+};
+
+/** Content that puts a stack's amount back whenever it changes, as a misbehaving listener might. */
+UCLASS()
+class UAmountKeeper : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	TMap<UContainerItemBase*, int32> KeptAmounts;
+	int32 Restores = 0;
+
+	UFUNCTION()
+	void Restore(UContainerItemBase* ContainerItem, int32 NewAmount);
 };

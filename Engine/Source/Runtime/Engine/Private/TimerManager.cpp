@@ -1,6 +1,6 @@
 #include "TimerManager.h"
 
-#include "EngineGlobals.h"
+#include "CoreGlobals.h"
 
 namespace
 {

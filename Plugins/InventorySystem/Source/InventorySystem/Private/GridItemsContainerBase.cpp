@@ -2,9 +2,9 @@
 
 #include "ContainerItemBase.h"
 #include "GridCell.h"
+#include "GridWalk.h"
 #include "ItemData.h"
 
-using UE::InventorySystem::Private::MaxGridCoordinate;
 using UE::InventorySystem::Private::SanitizeGridCell;
 
 namespace
@@ -24,12 +24,11 @@ void UGridItemsContainerBase::RemoveContainerItemFromPosition(FVector2f Position
 	{
 		return;
 	}
-	UContainerItemBase* const* Found = ItemsMap.Find(Position);
-	if (!Found)
+	UContainerItemBase* const ContainerItem = FindItemAt(Position);
+	if (!ContainerItem)
 	{
 		return;
 	}
-	UContainerItemBase* const ContainerItem = *Found;
 	RemovePositionFromMap(Position);
 	NotifyContainerItemRemoved(ContainerItem);
 }
@@ -73,23 +72,7 @@ bool UGridItemsContainerBase::MoveToFillDirection(FVector2f& CurrentPosition)
 
 bool UGridItemsContainerBase::AdvancePosition(float& PositionComponent, int32 ComponentLimit, float& OtherComponent, int32 OtherLimit)
 {
-	// Past MaxGridCoordinate a step would stop moving the position, and a walk would never end.
-	if (!(FMath::Abs(PositionComponent) < MaxGridCoordinate))
-	{
-		return false;
-	}
-	PositionComponent += 1.f;
-	if (ComponentLimit == 0 || PositionComponent < float(ComponentLimit))
-	{
-		return true;
-	}
-	if ((OtherLimit != 0 && OtherComponent + 1.f >= float(OtherLimit)) || !(FMath::Abs(OtherComponent) < MaxGridCoordinate))
-	{
-		return false;
-	}
-	OtherComponent += 1.f;
-	PositionComponent = 0.f;
-	return true;
+	return UE::InventorySystem::Private::AdvanceWalk(PositionComponent, ComponentLimit, OtherComponent, OtherLimit);
 }
 
 bool UGridItemsContainerBase::FindContainerItemPosition(UContainerItemBase* /*ContainerItem*/, FVector2f& /*OutPos*/)
@@ -104,32 +87,51 @@ bool UGridItemsContainerBase::CanAddToPosition(UContainerItemBase* /*ContainerIt
 
 bool UGridItemsContainerBase::FindNextFreePosition(UContainerItemBase* ContainerItem, FVector2f& Position)
 {
-	if (!SanitizeGridCell(Position))
+	// The occupant's CanAddItem and CanMergeWithItem, cheapest first, since most cells a search passes hold another kind
+	// or a full stack. An occupant of the stack's own kind shares its validity, so only its amount needs reading.
+	UItemData* const ItemData = ContainerItem ? ContainerItem->GetItemData() : nullptr;
+	const bool bValidKind = IsValid(ItemData);
+	const auto CanTake = [ContainerItem, ItemData, bValidKind](UContainerItemBase* Occupant) {
+		return ContainerItem && Occupant->GetItemData() == ItemData && (!bValidKind || Occupant->GetAmount() < ItemData->StackSize)
+			&& IsValid(Occupant) && Occupant->CanMergeWithItem(ContainerItem);
+	};
+	FVector2f Start = Position;
+	if (!SanitizeGridCell(Start))
 	{
 		return false;
 	}
+	// Cells counted in integers, and nothing changes the map during the walk, so the index is synced once.
+	int32 X = int32(Start.X);
+	int32 Y = int32(Start.Y);
+	SyncCellIndex();
+	// Neighbouring cells often hold the same stack; its answer stands for the whole walk.
+	UContainerItemBase* Refused = nullptr;
+	bool bFound = false;
 	while (true)
 	{
-		UContainerItemBase* const* Found = ItemsMap.Find(Position);
-		if (!Found)
+		UContainerItemBase* Occupant = nullptr;
+		if (!CellIndex.Find(X, Y, Occupant))
 		{
-			return true;
+			Occupant = ItemsMap.FindRef(FVector2f(float(X), float(Y)));
 		}
-		UContainerItemBase* const Occupant = *Found;
-		if (IsValid(Occupant) && Occupant->CanAddItem() && Occupant->CanMergeWithItem(ContainerItem))
+		if (!Occupant || (Occupant != Refused && CanTake(Occupant)))
 		{
-			return true;
+			bFound = true;
+			break;
 		}
-		if (!MoveToFillDirection(Position))
+		Refused = Occupant;
+		if (!UE::InventorySystem::Private::StepWalk(X, Y, FillDirection, MaxRows, MaxCollumns))
 		{
-			return false;
+			break;
 		}
 	}
+	Position = FVector2f(float(X), float(Y));
+	return bFound;
 }
 
 void UGridItemsContainerBase::RemovePositionFromMap(FVector2f Position)
 {
-	ItemsMap.Remove(Position);
+	ClearItemAt(Position);
 	OnGridContainerItemRemoved.Broadcast(Position);
 }
 
@@ -139,8 +141,8 @@ bool UGridItemsContainerBase::PlaceAtPosition(UContainerItemBase* ContainerItem,
 	{
 		return false;
 	}
-	UContainerItemBase* const* Found = ItemsMap.Find(Position);
-	if (!Found)
+	UContainerItemBase* const Occupant = FindItemAt(Position);
+	if (!Occupant)
 	{
 		AddPositionToMap(ContainerItem, Position);
 		ContainerItem->Container = this;
@@ -148,7 +150,6 @@ bool UGridItemsContainerBase::PlaceAtPosition(UContainerItemBase* ContainerItem,
 		NotifyContainerItemAdded(ContainerItem);
 		return true;
 	}
-	UContainerItemBase* const Occupant = *Found;
 	if (Occupant == ContainerItem || !IsValid(Occupant) || Occupant->GetItemData() != ContainerItem->GetItemData())
 	{
 		return false;
@@ -158,7 +159,7 @@ bool UGridItemsContainerBase::PlaceAtPosition(UContainerItemBase* ContainerItem,
 
 void UGridItemsContainerBase::AddPositionToMap(UContainerItemBase* ContainerItem, FVector2f Position)
 {
-	ItemsMap.Add(Position, ContainerItem);
+	SetItemAt(Position, ContainerItem);
 }
 
 bool UGridItemsContainerBase::IsPositionValid(FVector2f Position) const

@@ -17,7 +17,7 @@ bool UGridItemsContainerBase::MoveItemByPosition(FVector2f ItemPosition, FVector
 	{
 		return false;
 	}
-	UContainerItemBase* const ContainerItem = ItemsMap.FindRef(ItemPosition);
+	UContainerItemBase* const ContainerItem = FindItemAt(ItemPosition);
 	return IsValid(ContainerItem) && MoveHeldItem(ContainerItem, ItemPosition, NewItemPosition);
 }
 
@@ -28,10 +28,10 @@ bool UGridItemsContainerBase::MoveHeldItem(UContainerItemBase* ContainerItem, FV
 		return false;
 	}
 	// A grid of one cell per stack still maps From to the stack after placing it; a footprint moves whole.
-	const bool bFromHeldItem = ItemsMap.FindRef(From) == ContainerItem;
+	const bool bFromHeldItem = FindItemAt(From) == ContainerItem;
 	if (PlaceAtPosition(ContainerItem, To))
 	{
-		if (bFromHeldItem && ItemsMap.FindRef(From) == ContainerItem)
+		if (bFromHeldItem && FindItemAt(From) == ContainerItem)
 		{
 			RemovePositionFromMap(From);
 		}
@@ -41,7 +41,7 @@ bool UGridItemsContainerBase::MoveHeldItem(UContainerItemBase* ContainerItem, FV
 		}
 		return false;
 	}
-	UContainerItemBase* const Target = ItemsMap.FindRef(To);
+	UContainerItemBase* const Target = FindItemAt(To);
 	if (!IsValid(Target) || Target == ContainerItem)
 	{
 		return false;
@@ -63,8 +63,8 @@ void UGridItemsContainerBase::SwapItemsPositions(FVector2f A, FVector2f B)
 	{
 		return;
 	}
-	UContainerItemBase* const ItemA = ItemsMap.FindRef(A);
-	UContainerItemBase* const ItemB = ItemsMap.FindRef(B);
+	UContainerItemBase* const ItemA = FindItemAt(A);
+	UContainerItemBase* const ItemB = FindItemAt(B);
 	if (IsValid(ItemA) && IsValid(ItemB))
 	{
 		SwapContainerItems(ItemA, ItemB);
@@ -112,7 +112,7 @@ TArray<UContainerItemBase*> UGridItemsContainerBase::GetDistinctContainerItems()
 
 void UGridItemsContainerBase::PlaceAllAt(const TArray<UContainerItemBase*>& ContainerItems, const TArray<FVector2f>& Positions)
 {
-	ItemsMap.Empty();
+	ClearAllItems();
 	for (int32 Index = 0; Index < ContainerItems.Num(); ++Index)
 	{
 		PlaceAtPosition(ContainerItems[Index], Positions[Index]);

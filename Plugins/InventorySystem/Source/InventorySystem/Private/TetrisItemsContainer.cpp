@@ -56,7 +56,7 @@ bool UTetrisItemsContainer::CanPlaceTo(UTetrisContainerSlotMetadata* SlotMetadat
 	}
 	TArray<FVector2f> Occupied;
 	Footprint.ForEachCell([this, &Origin, &Occupied](const FVector2f& Offset) {
-		if (ItemsMap.Contains(Origin + Offset))
+		if (FindItemAt(Origin + Offset))
 		{
 			Occupied.Add(Origin + Offset);
 		}
@@ -69,7 +69,7 @@ bool UTetrisItemsContainer::CanPlaceTo(UTetrisContainerSlotMetadata* SlotMetadat
 
 bool UTetrisItemsContainer::GetSlotFromPosition(FVector2f Position, FTetrisContainerSlot& OutSlot)
 {
-	UContainerItemBase* const ContainerItem = SanitizeGridCell(Position) ? ItemsMap.FindRef(Position) : nullptr;
+	UContainerItemBase* const ContainerItem = SanitizeGridCell(Position) ? FindItemAt(Position) : nullptr;
 	const FTetrisContainerSlot* const Slot = ContainerItem ? ItemsSlots.Find(ContainerItem) : nullptr;
 	if (!Slot)
 	{
@@ -102,44 +102,9 @@ void UTetrisItemsContainer::PlaceToCell(UContainerItemBase* ContainerItem, FVect
 	Slot.SlotMetadata = Metadata;
 	Slot.ContainerItem = ContainerItem;
 	Footprint.ForEachCell([this, ContainerItem, &Origin](const FVector2f& Offset) {
-		ItemsMap.Add(Origin + Offset, ContainerItem);
+		SetItemAt(Origin + Offset, ContainerItem);
 		return true;
 	});
-}
-
-void UTetrisItemsContainer::SortItemsBySlotSize(TArray<UContainerItemBase*>& ItemsToSort)
-{
-	struct FSizedItem
-	{
-		double SizeSum;
-		UContainerItemBase* Item;
-	};
-	// Not a number counts as 0 and infinities as the largest float, so the sums are ordered numbers.
-	const auto SortComponent = [](float Component) {
-		return FMath::IsNaN(Component) ? 0.0 : FMath::Clamp<double>(Component, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
-	};
-	TArray<FSizedItem> Sized;
-	TArray<UContainerItemBase*> Unsized;
-	for (UContainerItemBase* Item : ItemsToSort)
-	{
-		const UTetrisContainerSlotMetadata* const Metadata = IsValid(Item) ? UTetrisContainerSlotMetadata::FindMetadata(Item->GetItemData()) : nullptr;
-		if (Metadata)
-		{
-			Sized.Add({SortComponent(Metadata->Size.X) + SortComponent(Metadata->Size.Y), Item});
-		}
-		else
-		{
-			Unsized.Add(Item);
-		}
-	}
-	// A footprint larger in both components has the larger sum, and the sum orders every other pair as well.
-	Sized.Sort([](const FSizedItem& A, const FSizedItem& B) { return A.SizeSum > B.SizeSum; });
-	ItemsToSort.Reset();
-	for (const FSizedItem& Entry : Sized)
-	{
-		ItemsToSort.Add(Entry.Item);
-	}
-	ItemsToSort.Append(Unsized);
 }
 
 bool UTetrisItemsContainer::RemoveContainerItem(UContainerItemBase* ContainerItem)
@@ -177,12 +142,12 @@ bool UTetrisItemsContainer::FindContainerItemPosition(UContainerItemBase* Contai
 
 bool UTetrisItemsContainer::CanAddToPosition(UContainerItemBase* ContainerItem, FVector2f Position) const
 {
-	return CanRegisterAt(ContainerItem, Position, [this](const FVector2f& Cell) { return ItemsMap.Contains(Cell); }, nullptr);
+	return CanRegisterAt(ContainerItem, Position, [this](const FVector2f& Cell) { return FindItemAt(Cell) != nullptr; }, nullptr);
 }
 
 void UTetrisItemsContainer::RemovePositionFromMap(FVector2f Position)
 {
-	UContainerItemBase* const ContainerItem = ItemsMap.FindRef(Position);
+	UContainerItemBase* const ContainerItem = FindItemAt(Position);
 	const FTetrisContainerSlot* const Slot = ContainerItem ? ItemsSlots.Find(ContainerItem) : nullptr;
 	if (!Slot)
 	{
@@ -222,14 +187,14 @@ void UTetrisItemsContainer::Refill()
 		while (Taken.Contains(Origin) || !CanRegisterAt(ContainerItem, Origin, IsTaken, &Cells))
 		{
 			Cells.Reset();
-			if (!MoveToFillDirection(Origin))
+			if (!StepInFillDirection(Origin))
 			{
 				return;
 			}
 		}
 		Origins.Add(Origin);
 		Taken.Append(Cells);
-		while (Taken.Contains(FirstFree) && MoveToFillDirection(FirstFree))
+		while (Taken.Contains(FirstFree) && StepInFillDirection(FirstFree))
 		{
 		}
 	}
@@ -253,7 +218,7 @@ void UTetrisItemsContainer::SwapContainerItems(UContainerItemBase* ContainerItem
 	const FVector2f OtherOrigin = OtherSlot->Position;
 	// The cells of the two stacks themselves count as free.
 	const auto IsTakenByOthers = [this, ContainerItem, OtherItem](const FVector2f& Cell) {
-		UContainerItemBase* const Holder = ItemsMap.FindRef(Cell);
+		UContainerItemBase* const Holder = FindItemAt(Cell);
 		return Holder && Holder != ContainerItem && Holder != OtherItem;
 	};
 	TArray<FVector2f> NewCells;
@@ -273,9 +238,9 @@ void UTetrisItemsContainer::SwapContainerItems(UContainerItemBase* ContainerItem
 void UTetrisItemsContainer::UnregisterCells(UContainerItemBase* ContainerItem, const FTetrisContainerSlot& Slot)
 {
 	const auto RemoveIfHeld = [this, ContainerItem](const FVector2f& Cell) {
-		if (ItemsMap.FindRef(Cell) == ContainerItem)
+		if (FindItemAt(Cell) == ContainerItem)
 		{
-			ItemsMap.Remove(Cell);
+			ClearItemAt(Cell);
 		}
 	};
 	if (IsValid(Slot.SlotMetadata))
@@ -287,11 +252,16 @@ void UTetrisItemsContainer::UnregisterCells(UContainerItemBase* ContainerItem, c
 		return;
 	}
 	// Without its metadata the footprint is unknown; every cell of the stack goes.
-	for (auto It = ItemsMap.CreateIterator(); It; ++It)
+	TArray<FVector2f> Held;
+	for (const TPair<FVector2f, UContainerItemBase*>& Entry : ItemsMap)
 	{
-		if (It.Value() == ContainerItem)
+		if (Entry.Value == ContainerItem)
 		{
-			It.RemoveCurrent();
+			Held.Add(Entry.Key);
 		}
+	}
+	for (const FVector2f& Cell : Held)
+	{
+		ClearItemAt(Cell);
 	}
 }

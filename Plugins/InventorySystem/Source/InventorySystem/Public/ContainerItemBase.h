@@ -65,6 +65,7 @@ public:
 	/** The item instance, made on first request. */
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Item")
 	UItemBase* GetItem();
+	/** Room for another unit; a stack without a valid kind always has room. */
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Item")
 	bool CanAddItem();
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Item")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "GridCellIndex.h"
 #include "GridContainerDirection.h"
 #include "ItemsContainerBase.h"
 #include "GridItemsContainerBase.generated.h"
@@ -60,7 +61,7 @@ public:
 	virtual bool PlaceAtPosition(UContainerItemBase* ContainerItem, FVector2f Position);
 	virtual void AddPositionToMap(UContainerItemBase* ContainerItem, FVector2f Position);
 
-	/** Within the bounds; negative coordinates are. */
+	/** A cell within the bounds, which do not limit negative coordinates. */
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Grid")
 	bool IsPositionValid(FVector2f Position) const;
 	/** False also for a plain move: true only when the moved stack emptied into the stack at the target cell. */
@@ -81,13 +82,40 @@ protected:
 	/** Exchanges the contents of two stacks this grid holds. */
 	virtual void SwapContainerItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem);
 
+	/** What the cell holds, or null. All reads and writes of ItemsMap go through these four, which keep the index. */
+	UContainerItemBase* FindItemAt(const FVector2f& Cell) const
+	{
+		SyncCellIndex();
+		UContainerItemBase* Item = nullptr;
+		return CellIndex.Find(Cell, Item) ? Item : ItemsMap.FindRef(Cell);
+	}
+	void SetItemAt(const FVector2f& Cell, UContainerItemBase* Item);
+	void ClearItemAt(const FVector2f& Cell);
+	void ClearAllItems();
+
+	/** A step of the walk, by MoveToFillDirection's rule, on a cell known to be sane; searches take one per cell. */
+	bool StepInFillDirection(FVector2f& Cell) const;
+
 	/** Every stack of ItemsMap once, in the order of its first cell. */
 	TArray<UContainerItemBase*> GetDistinctContainerItems() const;
 	/** Empties the grid and places each stack at its cell; the cells must be free for them. */
 	void PlaceAllAt(const TArray<UContainerItemBase*>& ContainerItems, const TArray<FVector2f>& Positions);
 
 private:
+	/** A map that changed behind the index (a copy, a load) shows in its size; the index is built again then. */
+	void SyncCellIndex() const
+	{
+		if (IndexedEntries != ItemsMap.Num())
+		{
+			RebuildCellIndex();
+		}
+	}
+	void RebuildCellIndex() const;
+
 	bool HoldsContainerItem(UContainerItemBase* ContainerItem);
 	bool TryPlaceAt(UContainerItemBase* ContainerItem, FVector2f Position);
 	bool MoveHeldItem(UContainerItemBase* ContainerItem, FVector2f From, FVector2f To);
+
+	mutable FGridCellIndex CellIndex;
+	mutable int32 IndexedEntries = 0;
 };

@@ -125,3 +125,15 @@ const TCHAR* FMulticastInlineDelegateProperty::ImportText_Internal(const TCHAR* 
 void FMulticastInlineDelegateProperty::SerializeItem(FArchive& /*Ar*/, void* /*Value*/, const void* /*Defaults*/) const
 {
 }
+
+// Instancing redirects bindings to the archetype's objects (a constructor's AddDynamic on the template) to the
+// new object's, as it does for object references.
+void FDelegateProperty::VisitObjectReferences(void* PropertyValue, TFunctionRef<void(UObject*& Reference, const FProperty* Referencer)> Visitor) const
+{
+	static_cast<FScriptDelegate*>(PropertyValue)->VisitBoundObject([&](UObject*& Object) { Visitor(Object, this); });
+}
+
+void FMulticastInlineDelegateProperty::VisitObjectReferences(void* PropertyValue, TFunctionRef<void(UObject*& Reference, const FProperty* Referencer)> Visitor) const
+{
+	static_cast<FMulticastScriptDelegate*>(PropertyValue)->VisitBoundObjects([&](UObject*& Object) { Visitor(Object, this); });
+}

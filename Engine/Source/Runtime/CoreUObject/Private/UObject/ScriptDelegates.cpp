@@ -14,6 +14,21 @@ void FScriptDelegate::Unbind()
 	FunctionName = NAME_None;
 }
 
+void FScriptDelegate::VisitBoundObject(TFunctionRef<void(UObject*& Object)> Visitor)
+{
+	UObject* Bound = Object.Get();
+	if (!Bound)
+	{
+		return;
+	}
+	UObject* Visited = Bound;
+	Visitor(Visited);
+	if (Visited != Bound)
+	{
+		Object = Visited;
+	}
+}
+
 bool FScriptDelegate::IsBound() const
 {
 	return !FunctionName.IsNone() && Object.IsValid();
@@ -99,6 +114,14 @@ TArray<UObject*> FMulticastScriptDelegate::GetAllObjects() const
 		}
 	}
 	return Objects;
+}
+
+void FMulticastScriptDelegate::VisitBoundObjects(TFunctionRef<void(UObject*& Object)> Visitor)
+{
+	for (FScriptDelegate& Binding : InvocationList)
+	{
+		Binding.VisitBoundObject(Visitor);
+	}
 }
 
 void FMulticastScriptDelegate::CompactInvocationList() const

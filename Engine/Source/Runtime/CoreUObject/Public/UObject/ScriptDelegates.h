@@ -19,6 +19,9 @@ public:
 	UObject* GetUObjectEvenIfGarbage() const { return Object.Get(/*bEvenIfGarbage*/ true); }
 	FName GetFunctionName() const { return FunctionName; }
 
+	/** Lets the visitor redirect the bound object (object instancing does); the function name stays. */
+	void VisitBoundObject(TFunctionRef<void(UObject*& Object)> Visitor);
+
 	/** Calls the function through ProcessEvent; nothing happens when the object is dead or lacks the function. */
 	template<class UObjectTemplate>
 	void ProcessDelegate(void* Parameters) const
@@ -58,6 +61,9 @@ public:
 	bool IsBound() const;
 	/** The live objects bound, in binding order. */
 	TArray<UObject*> GetAllObjects() const;
+
+	/** Lets the visitor redirect each binding's object, in binding order. */
+	void VisitBoundObjects(TFunctionRef<void(UObject*& Object)> Visitor);
 
 	/**
 	 * Calls every binding present when the broadcast starts; one added meanwhile waits for the next broadcast and one

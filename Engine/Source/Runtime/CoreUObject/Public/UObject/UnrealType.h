@@ -786,6 +786,7 @@ public:
 	virtual void ExportTextItem_Direct(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
 	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyValue, UObject* OwnerObject, int32 PortFlags) const override;
 	virtual void SerializeItem(FArchive& Ar, void* Value, const void* Defaults = nullptr) const override;
+	virtual void VisitObjectReferences(void* PropertyValue, TFunctionRef<void(UObject*& Reference, const FProperty* Referencer)> Visitor) const override;
 
 private:
 	/** The object bound and the function name, null when unbound. */
@@ -820,6 +821,7 @@ public:
 	virtual void ExportTextItem_Direct(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
 	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyValue, UObject* OwnerObject, int32 PortFlags) const override;
 	virtual void SerializeItem(FArchive& Ar, void* Value, const void* Defaults = nullptr) const override;
+	virtual void VisitObjectReferences(void* PropertyValue, TFunctionRef<void(UObject*& Reference, const FProperty* Referencer)> Visitor) const override;
 };
 
 template<class T>

@@ -76,10 +76,14 @@ void UActorComponent::RegisterComponent()
 			InitializeComponent();
 		}
 	}
-	if ((Owner->HasActorBegunPlay() || Owner->IsActorBeginningPlay()) && !bHasBegunPlay)
+	// Registering again after an unregister ticks again, without a second begin-play.
+	if (Owner->HasActorBegunPlay() || Owner->IsActorBeginningPlay())
 	{
 		RegisterAllComponentTickFunctions(true);
-		BeginPlay();
+		if (!bHasBegunPlay)
+		{
+			BeginPlay();
+		}
 	}
 }
 

@@ -1,5 +1,7 @@
 #include "Components/CapsuleComponent.h"
 
+#include "Collision/CapsuleOverlap.h"
+
 UCapsuleComponent::UCapsuleComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -20,4 +22,16 @@ float UCapsuleComponent::GetScaledCapsuleRadius() const
 float UCapsuleComponent::GetScaledCapsuleHalfHeight() const
 {
 	return CapsuleHalfHeight * static_cast<float>(FMath::Abs(GetComponentScale().Z));
+}
+
+bool UCapsuleComponent::GetOverlapShape(FWorldCapsule& OutShape) const
+{
+	const double Radius = GetScaledCapsuleRadius();
+	const double HalfSegment = FMath::Max(0.0, static_cast<double>(GetScaledCapsuleHalfHeight()) - Radius);
+	const FVector Centre = GetComponentLocation();
+	const FVector Axis = GetUpVector() * HalfSegment;
+	OutShape.Start = Centre - Axis;
+	OutShape.End = Centre + Axis;
+	OutShape.Radius = Radius;
+	return true;
 }

@@ -1,8 +1,8 @@
 #include "Components/ActorComponent.h"
 #include "Containers/Ticker.h"
+#include "CoreGlobals.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
-#include "EngineGlobals.h"
 #include "GameFramework/PlayerController.h"
 #include "TimerManager.h"
 
@@ -32,6 +32,7 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		{
 			RunTickGroup(static_cast<ETickingGroup>(Group), TickType, Delta);
 		}
+		UpdateOverlaps();
 	}
 	TimerManager->Tick(Delta);
 	FTSTicker::GetCoreTicker().Tick(Delta);

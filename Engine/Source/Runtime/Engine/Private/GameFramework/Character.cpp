@@ -13,6 +13,7 @@ ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer)
 {
 	CapsuleComponent = CreateDefaultSubobject<UCapsuleComponent>(CapsuleComponentName);
 	CapsuleComponent->InitCapsuleSize(34.f, 88.f);
+	CapsuleComponent->SetCollisionProfileName(TEXT("Pawn"));
 	SetRootComponent(CapsuleComponent);
 
 	CharacterMovement = CreateDefaultSubobject<UCharacterMovementComponent>(CharacterMovementComponentName);

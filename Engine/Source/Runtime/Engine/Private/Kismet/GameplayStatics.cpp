@@ -5,6 +5,7 @@
 #include "EngineUtils.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/PlayerController.h"
+#include "Sound/SoundRecorder.h"
 
 namespace
 {
@@ -85,4 +86,44 @@ double UGameplayStatics::GetTimeSeconds(const UObject* WorldContextObject)
 {
 	const UWorld* World = GetWorldFromContext(WorldContextObject);
 	return World ? World->GetTimeSeconds() : 0.0;
+}
+
+void UGameplayStatics::PlaySoundAtLocation(const UObject* WorldContextObject, USoundBase* Sound, FVector Location, FRotator Rotation, float VolumeMultiplier, float PitchMultiplier, float StartTime, USoundAttenuation* AttenuationSettings, USoundConcurrency* ConcurrencySettings, const AActor* OwningActor, const UInitialActiveSoundParams* InitialParams)
+{
+	if (!Sound || !GetWorldFromContext(WorldContextObject))
+	{
+		return;
+	}
+	FRecordedSound Played;
+	Played.WorldContextObject = WorldContextObject;
+	Played.Sound = Sound;
+	Played.bAtLocation = true;
+	Played.Location = Location;
+	Played.Rotation = Rotation;
+	Played.VolumeMultiplier = VolumeMultiplier;
+	Played.PitchMultiplier = PitchMultiplier;
+	Played.StartTime = StartTime;
+	Played.AttenuationSettings = AttenuationSettings;
+	Played.ConcurrencySettings = ConcurrencySettings;
+	Played.OwningActor = OwningActor;
+	Played.InitialParams = InitialParams;
+	FAudioDeviceRecorder::Get().Record(Played);
+}
+
+void UGameplayStatics::PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier, float PitchMultiplier, float StartTime, USoundConcurrency* ConcurrencySettings, const AActor* OwningActor, bool bIsUISound)
+{
+	if (!Sound || !GetWorldFromContext(WorldContextObject))
+	{
+		return;
+	}
+	FRecordedSound Played;
+	Played.WorldContextObject = WorldContextObject;
+	Played.Sound = Sound;
+	Played.VolumeMultiplier = VolumeMultiplier;
+	Played.PitchMultiplier = PitchMultiplier;
+	Played.StartTime = StartTime;
+	Played.ConcurrencySettings = ConcurrencySettings;
+	Played.OwningActor = OwningActor;
+	Played.bIsUISound = bIsUISound;
+	FAudioDeviceRecorder::Get().Record(Played);
 }

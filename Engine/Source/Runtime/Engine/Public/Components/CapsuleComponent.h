@@ -1,12 +1,12 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Components/PrimitiveComponent.h"
+#include "Components/ShapeComponent.h"
 #include "CapsuleComponent.generated.h"
 
 /** An upright capsule: the size characters move and land with. */
 UCLASS(ClassGroup = "Collision", meta = (BlueprintSpawnableComponent))
-class ENGINE_API UCapsuleComponent : public UPrimitiveComponent
+class ENGINE_API UCapsuleComponent : public UShapeComponent
 {
 	GENERATED_BODY()
 
@@ -19,6 +19,9 @@ public:
 	/** The radius follows the smaller horizontal scale, the half height the vertical one. */
 	float GetScaledCapsuleRadius() const;
 	float GetScaledCapsuleHalfHeight() const;
+
+	/** The segment between the cap centres runs along the component's up axis. */
+	bool GetOverlapShape(FWorldCapsule& OutShape) const override;
 
 private:
 	/** From the centre to the top or bottom, caps included; never less than the radius. */

@@ -3,12 +3,12 @@
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
 #include "UObject/WeakObjectPtr.h"
-// The reflected weak pointers below need their classes complete.
-#include "Components/PrimitiveComponent.h"
+// The reflected weak pointer below needs its class complete.
 #include "PhysicalMaterials/PhysicalMaterial.h"
 #include "HitResult.generated.h"
 
 class AActor;
+class UPrimitiveComponent;
 
 /** What a trace, sweep or landing touched, and where. */
 USTRUCT(BlueprintType)
@@ -91,3 +91,7 @@ public:
 	UPrimitiveComponent* GetComponent() const;
 	bool IsValidBlockingHit() const { return bBlockingHit && !bStartPenetrating; }
 };
+
+// Last: the overlap signatures of the primitive component take a complete hit, and the reflected Component above
+// needs a complete primitive component, whichever of the two headers is included first.
+#include "Components/PrimitiveComponent.h"

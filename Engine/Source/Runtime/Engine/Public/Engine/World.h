@@ -23,6 +23,7 @@ class UGameInstance;
 class ULevel;
 class UPackage;
 class UPlayer;
+class UPrimitiveComponent;
 
 /** How SpawnActor makes an actor. */
 struct FActorSpawnParameters
@@ -173,7 +174,16 @@ public:
 	APlayerController* SpawnPlayActor(UPlayer* NewPlayer, FString& Error);
 	void RemoveController(AController* Controller);
 
+	// Overlaps
+
+	/** Registered primitives, in registration order, are what the overlap pass at the end of each tick looks at. */
+	void AddOverlapPrimitive(UPrimitiveComponent* Primitive);
+	void RemoveOverlapPrimitive(UPrimitiveComponent* Primitive);
+
 private:
+	/** Begins the overlaps found since the last pass, then ends those that stopped, each from a snapshot. */
+	void UpdateOverlaps();
+
 	void TickPlayerInput(float DeltaSeconds);
 	void RunTickGroup(ETickingGroup Group, ELevelTick TickType, float DeltaSeconds);
 	void CompactActorList();
@@ -183,6 +193,7 @@ private:
 	AGameModeBase* AuthorityGameMode = nullptr;
 	AWorldSettings* WorldSettings = nullptr;
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;
+	TArray<TWeakObjectPtr<UPrimitiveComponent>> OverlapPrimitives;
 	double TimeSeconds = 0.0;
 	float DeltaTimeSeconds = 0.f;
 	bool bBegunPlay = false;

@@ -25,7 +25,7 @@ struct FRecordedSound
 	USoundAttenuation* AttenuationSettings = nullptr;
 	USoundConcurrency* ConcurrencySettings = nullptr;
 	const AActor* OwningActor = nullptr;
-	UInitialActiveSoundParams* InitialParams = nullptr;
+	const UInitialActiveSoundParams* InitialParams = nullptr;
 	bool bIsUISound = false;
 };
 

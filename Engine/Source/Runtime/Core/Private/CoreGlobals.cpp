@@ -1,3 +1,3 @@
-#include "EngineGlobals.h"
+#include "CoreGlobals.h"
 
 uint64 GFrameCounter = 0;

@@ -1,0 +1,108 @@
+#include "Components/PrimitiveComponent.h"
+
+#include "GameFramework/Actor.h"
+
+bool UPrimitiveComponent::CanOverlapWith(const UPrimitiveComponent& Other) const
+{
+	if (&Other == this || !bGenerateOverlapEvents || !Other.bGenerateOverlapEvents)
+	{
+		return false;
+	}
+	if (!CollisionEnabledHasQuery(CollisionEnabled) || !CollisionEnabledHasQuery(Other.CollisionEnabled) || GetOwner() == Other.GetOwner())
+	{
+		return false;
+	}
+	// Blocking pairs would stop each other in a simulated world; the stand-in gives them neither hits nor overlaps.
+	const ECollisionResponse Response = FMath::Min(GetCollisionResponseToChannel(Other.ObjectType), Other.GetCollisionResponseToChannel(ObjectType));
+	return Response == ECR_Overlap;
+}
+
+void UPrimitiveComponent::GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter) const
+{
+	OverlappingActors.Reset();
+	for (const TWeakObjectPtr<UPrimitiveComponent>& Weak : OverlappingComponents)
+	{
+		const UPrimitiveComponent* Other = Weak.Get();
+		AActor* OtherActor = Other ? Other->GetOwner() : nullptr;
+		if (IsValid(OtherActor) && (!ClassFilter || OtherActor->IsA(ClassFilter)))
+		{
+			OverlappingActors.AddUnique(OtherActor);
+		}
+	}
+}
+
+void UPrimitiveComponent::GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const
+{
+	OutOverlappingComponents.Reset();
+	for (const TWeakObjectPtr<UPrimitiveComponent>& Weak : OverlappingComponents)
+	{
+		if (UPrimitiveComponent* Other = Weak.Get())
+		{
+			OutOverlappingComponents.Add(Other);
+		}
+	}
+}
+
+bool UPrimitiveComponent::IsOverlappingActor(const AActor* Other) const
+{
+	if (!Other)
+	{
+		return false;
+	}
+	for (const TWeakObjectPtr<UPrimitiveComponent>& Weak : OverlappingComponents)
+	{
+		const UPrimitiveComponent* OtherComp = Weak.Get();
+		if (OtherComp && OtherComp->GetOwner() == Other)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+bool UPrimitiveComponent::IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const
+{
+	return OtherComp && OverlappingComponents.Contains(TWeakObjectPtr<UPrimitiveComponent>(const_cast<UPrimitiveComponent*>(OtherComp)));
+}
+
+void UPrimitiveComponent::BeginComponentOverlap(UPrimitiveComponent* OtherComp)
+{
+	if (!IsValid(OtherComp) || OtherComp == this || IsOverlappingComponent(OtherComp))
+	{
+		return;
+	}
+	OverlappingComponents.Add(OtherComp);
+	OtherComp->OverlappingComponents.Add(this);
+	const FHitResult NoSweep;
+	OnComponentBeginOverlap.Broadcast(this, OtherComp->GetOwner(), OtherComp, 0, false, NoSweep);
+	// A handler may have destroyed either side; the survivor's overlap has ended with its end event already.
+	if (IsValid(this) && IsValid(OtherComp))
+	{
+		OtherComp->OnComponentBeginOverlap.Broadcast(OtherComp, GetOwner(), this, 0, false, NoSweep);
+	}
+}
+
+void UPrimitiveComponent::EndComponentOverlap(UPrimitiveComponent* OtherComp)
+{
+	if (!OtherComp || !IsOverlappingComponent(OtherComp))
+	{
+		return;
+	}
+	OverlappingComponents.Remove(OtherComp);
+	OtherComp->OverlappingComponents.Remove(this);
+	OnComponentEndOverlap.Broadcast(this, OtherComp->GetOwner(), OtherComp, 0);
+	OtherComp->OnComponentEndOverlap.Broadcast(OtherComp, GetOwner(), this, 0);
+}
+
+void UPrimitiveComponent::ClearComponentOverlaps()
+{
+	const TArray<TWeakObjectPtr<UPrimitiveComponent>> Overlaps = OverlappingComponents;
+	for (const TWeakObjectPtr<UPrimitiveComponent>& Weak : Overlaps)
+	{
+		if (UPrimitiveComponent* Other = Weak.Get())
+		{
+			EndComponentOverlap(Other);
+		}
+	}
+	OverlappingComponents.Reset();
+}

@@ -1,0 +1,7 @@
+#include "Components/ShapeComponent.h"
+
+UShapeComponent::UShapeComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	SetCollisionProfileName(TEXT("OverlapAllDynamic"));
+}
