@@ -1,5 +1,9 @@
 // The demo's hero: a character with a health component that takes fall damage, moved by the move action.
+#include "CombatComponent.h"
 #include "Components/HealthComponent.h"
+#include "DemoCombat.h"
+#include "Weapon.h"
+#include "WeaponSlot.h"
 #include "Content/ActorContentClass.h"
 #include "Content/ContentRegistry.h"
 #include "DemoAssetPaths.h"
@@ -47,7 +51,7 @@ namespace
 		UClass* Hero = FContentClassBuilder(TEXT("/Game/Characters/BP_Hero"), ACharacter::StaticClass())
 			.Function(TEXT("OnHeroDamaged"), FDamagedSignature::GetDelegateSignature(), [](ACharacter* Self, UHealthComponent*, FDamageInfo DamageInfo)
 			{
-				DemoStory::Log(FString::Printf(TEXT("hero: lands at %.0f cm/s and takes %.0f fall damage"), -Self->GetVelocity().Z, DamageInfo.Value));
+				DemoStory::Log(FString::Printf(TEXT("hero: lands at %.0f cm/s near x=%.0f and takes %.0f fall damage"), -Self->GetVelocity().Z, Self->GetActorLocation().X, DamageInfo.Value));
 			})
 			.Function(TEXT("OnHeroHealthChanged"), FHealthChangedSignature::GetDelegateSignature(), [](ACharacter*, UHealthComponent*, float NewHealthValue)
 			{
@@ -57,6 +61,7 @@ namespace
 			{
 				BindMoveInput(Self);
 				BindHealthEvents(Self);
+				DemoCombat::BindAttackInput(Self);
 			})
 			.Build();
 		return FActorContentClass(Hero)
@@ -64,6 +69,11 @@ namespace
 			{
 				Health->FallDamage = 25.f;
 				Health->FallDamageMinVelocity = 900.f;
+			})
+			.Component(TEXT("CombatComponent"), DemoCombat::LoadHeroCombatClass(), [](UCombatComponent* Combat)
+			{
+				FProperty* Slots = FindFProperty<FProperty>(Combat->GetClass(), FName(TEXT("WeaponSlots")));
+				Slots->ContainerPtrToValuePtr<TMap<FGameplayTag, FWeaponSlot>>(Combat)->Add(FGameplayTag::RequestGameplayTag(TEXT("Slot.Right"))).DefaultWeapon = DemoCombat::LoadSwordClass();
 			})
 			.Build();
 	}

@@ -2,7 +2,6 @@
 
 #include "DemoStory.h"
 #include "GameFramework/PlayerController.h"
-#include "Math/UnrealMathUtility.h"
 
 namespace
 {
@@ -26,14 +25,25 @@ namespace DemoChecks
 		ExpectOnce(TEXT("controller: HidePotionsMenu"), OutFailures);
 		ExpectOnce(TEXT("controller: OnUsePotionInput"), OutFailures);
 		ExpectOnce(TEXT("controller: ShowPauseMenu"), OutFailures);
+		// Ten frames of (+2, +1): yaw follows X, pitch follows the inverted Y.
+		ExpectOnce(TEXT("camera: control rotation is now P=-10.000000 Y=20.000000 R=0.000000"), OutFailures);
+		ExpectOnce(TEXT("camera: control rotation is back to P=0.000000 Y=0.000000 R=0.000000"), OutFailures);
 		ExpectOnce(TEXT("hero: lands at"), OutFailures);
 		ExpectOnce(TEXT("hero: health is now 75"), OutFailures);
-
-		// Ten frames of (+2, +1): yaw follows X, pitch follows the inverted Y.
-		const FRotator Rotation = Controller ? Controller->GetControlRotation() : FRotator::ZeroRotator;
-		if (!Controller || !FMath::IsNearlyEqual(Rotation.Yaw, 20.0, 1e-3) || !FMath::IsNearlyEqual(FRotator::NormalizeAxis(Rotation.Pitch), -10.0, 1e-3))
+		ExpectOnce(TEXT("hero: the combat component asks for its Slot.Right"), OutFailures);
+		ExpectOnce(TEXT("hero: the combo goes on to its second section"), OutFailures);
+		if (DemoStory::Count(TEXT("sword: the swing hits BP_Enemy_C")) != 2)
 		{
-			OutFailures.Add(FString::Printf(TEXT("expected the look input to turn the camera to yaw 20, pitch -10; it is at %s"), *Rotation.ToString()));
+			OutFailures.Add(TEXT("expected both sections of the combo to hit the enemy"));
+		}
+		if (DemoStory::Count(TEXT("sound: SW_SwordHit")) != 2)
+		{
+			OutFailures.Add(TEXT("expected one impact sound per hit"));
+		}
+		ExpectOnce(TEXT("enemy: dies"), OutFailures);
+		if (!Controller)
+		{
+			OutFailures.Add(TEXT("no player controller"));
 		}
 	}
 

@@ -41,6 +41,12 @@ namespace DemoTimeline
 		case 21:
 			DemoStory::Log(FString::Printf(TEXT("camera: control rotation is now %s"), *Controller->GetControlRotation().GetNormalized().ToString()));
 			break;
+		case 22:
+			DemoStory::Log(TEXT("input: the mouse moves back left and down for ten frames (-2, -1 per frame)"));
+			break;
+		case 33:
+			DemoStory::Log(FString::Printf(TEXT("camera: control rotation is back to %s"), *Controller->GetControlRotation().GetNormalized().ToString()));
+			break;
 		case 30:
 			DemoStory::Log(TEXT("input: Tab pressed"));
 			Press(Input, EKeys::Tab);
@@ -73,12 +79,30 @@ namespace DemoTimeline
 			DemoStory::Log(TEXT("input: W released"));
 			Release(Input, EKeys::W);
 			break;
+		case 240:
+			DemoStory::Log(TEXT("input: left mouse button pressed"));
+			Press(Input, EKeys::LeftMouseButton);
+			break;
+		case 245:
+			Release(Input, EKeys::LeftMouseButton);
+			break;
+		case 265:
+			DemoStory::Log(TEXT("input: left mouse button pressed again"));
+			Press(Input, EKeys::LeftMouseButton);
+			break;
+		case 270:
+			Release(Input, EKeys::LeftMouseButton);
+			break;
 		default:
 			break;
 		}
 		if (Frame >= 10 && Frame < 20)
 		{
 			MoveMouse(Input, 2.0, 1.0);
+		}
+		else if (Frame >= 22 && Frame < 32)
+		{
+			MoveMouse(Input, -2.0, -1.0);
 		}
 	}
 }

@@ -1,6 +1,7 @@
 // Headless launcher: boots the game from Config/, plays the demo level's scripted timeline and checks the story.
 #include "CoreMinimal.h"
 #include "DemoChecks.h"
+#include "DemoLevel.h"
 #include "DemoStory.h"
 #include "DemoTimeline.h"
 #include "Engine/GameEngine.h"
@@ -9,6 +10,8 @@
 #include "Kismet/GameplayStatics.h"
 #include "LaunchEngineLoop.h"
 #include "Misc/CommandLine.h"
+#include "Sound/SoundBase.h"
+#include "Sound/SoundRecorder.h"
 
 #include <cstdio>
 
@@ -34,6 +37,18 @@ namespace
 		return GameEngine && GameEngine->GameInstance ? GameEngine->GameInstance->GetWorld() : nullptr;
 	}
 
+	/** The stand-in records what would be heard; the timeline shows each new sound. */
+	void LogNewSounds(int32& SoundsLogged)
+	{
+		const TArray<FRecordedSound>& Sounds = FAudioDeviceRecorder::Get().GetPlayedSounds();
+		for (; SoundsLogged < Sounds.Num(); ++SoundsLogged)
+		{
+			const FRecordedSound& Played = Sounds[SoundsLogged];
+			DemoStory::Log(FString::Printf(TEXT("sound: %s plays %s"), *(Played.Sound ? Played.Sound->GetName() : FString(TEXT("None"))),
+				Played.bAtLocation ? *FString::Printf(TEXT("at %s"), *Played.Location.ToString()) : TEXT("in 2D")));
+		}
+	}
+
 	int32 Fail(const TArray<FString>& Failures)
 	{
 		for (const FString& Failure : Failures)
@@ -47,7 +62,12 @@ namespace
 int main(int ArgC, char* ArgV[])
 {
 	FEngineLoop EngineLoop;
-	if (EngineLoop.PreInit(*JoinCommandLine(ArgC, ArgV)) != 0 || EngineLoop.Init() != 0)
+	const bool bPreInit = EngineLoop.PreInit(*JoinCommandLine(ArgC, ArgV)) == 0;
+	if (bPreInit)
+	{
+		DemoLevel::Register();
+	}
+	if (!bPreInit || EngineLoop.Init() != 0)
 	{
 		std::fprintf(stderr, "story failed: the game did not start (see the configuration in Config/)\n");
 		EngineLoop.Exit();
@@ -56,12 +76,14 @@ int main(int ArgC, char* ArgV[])
 	DemoStory::Log(TEXT("game started: the demo level has begun play"));
 
 	APlayerController* Controller = nullptr;
+	int32 SoundsLogged = 0;
 	for (int32 Frame = 0; Frame < DemoTimeline::FrameCount; ++Frame)
 	{
 		Controller = UGameplayStatics::GetPlayerController(GetGameWorld(), 0);
 		DemoStory::SetTime(Frame * DemoTimeline::FrameSeconds);
 		DemoTimeline::InjectInput(Frame, Controller);
 		EngineLoop.Tick(DemoTimeline::FrameSeconds);
+		LogNewSounds(SoundsLogged);
 	}
 
 	TArray<FString> Failures;

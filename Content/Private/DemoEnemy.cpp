@@ -1,0 +1,58 @@
+// The demo's enemy: a character with health standing where the hero lands, announcing its hits and its death.
+#include "Components/CapsuleComponent.h"
+#include "Components/HealthComponent.h"
+#include "Content/ActorContentClass.h"
+#include "Content/ContentRegistry.h"
+#include "DemoStory.h"
+#include "GameFramework/Character.h"
+
+namespace
+{
+	void BindHealthEvents(ACharacter* Enemy)
+	{
+		UHealthComponent* Health = Enemy->FindComponentByClass<UHealthComponent>();
+		if (!Health)
+		{
+			return;
+		}
+		FScriptDelegate OnHealthChanged;
+		OnHealthChanged.BindUFunction(Enemy, TEXT("OnEnemyHealthChanged"));
+		Health->OnHealthChanged.Add(OnHealthChanged);
+		FScriptDelegate OnDied;
+		OnDied.BindUFunction(Enemy, TEXT("OnEnemyDied"));
+		Health->OnDied.Add(OnDied);
+	}
+
+	UClass* BuildEnemy()
+	{
+		UClass* Enemy = FContentClassBuilder(TEXT("/Game/Characters/BP_Enemy"), ACharacter::StaticClass())
+			.Function(TEXT("OnEnemyHealthChanged"), FHealthChangedSignature::GetDelegateSignature(), [](ACharacter*, UHealthComponent*, float NewHealthValue)
+			{
+				DemoStory::Log(FString::Printf(TEXT("enemy: health is now %.0f"), NewHealthValue));
+			})
+			.Function(TEXT("OnEnemyDied"), FDiedSignature::GetDelegateSignature(), [](ACharacter*, UHealthComponent*, FDamageInfo)
+			{
+				DemoStory::Log(TEXT("enemy: dies"));
+			})
+			.Override(TEXT("ReceiveBeginPlay"), [](ACharacter* Self)
+			{
+				// Weapons overlap the enemy's capsule instead of being blocked by it.
+				Self->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_WorldDynamic, ECR_Overlap);
+				BindHealthEvents(Self);
+			})
+			.Build();
+		return FActorContentClass(Enemy)
+			.Component(TEXT("HealthComponent"), UHealthComponent::StaticClass(), [](UHealthComponent* Health) { Health->DamageTimeout = 0.5f; })
+			.Build();
+	}
+
+	struct FDemoEnemyAsset
+	{
+		FDemoEnemyAsset()
+		{
+			FContentRegistry::Get().RegisterFactory(FSoftObjectPath(TEXT("/Game/Characters/BP_Enemy.BP_Enemy_C")), &BuildEnemy);
+		}
+	};
+
+	const FDemoEnemyAsset GDemoEnemyAsset;
+}
