@@ -15,34 +15,76 @@ namespace
 {
 	constexpr int32 NumCharacters = 1000;
 	constexpr int32 AttacksPerCharacter = 2;
+	constexpr float FrameSeconds = 1.f / 60.f;
 
-	// One frame of 1,000 combat components, each ticking two attacks whose content Tick does nothing.
-	void BM_CombatFrame(benchmark::State& State)
+	/** 1,000 registered combat components, each running two attacks of a content class whose Tick does nothing. */
+	class FCombatCrowd
 	{
-		UWorld* World = UWorld::CreateWorld(EWorldType::Game, FName(TEXT("CombatBenchmarkWorld")));
-		World->BeginPlay();
-		UClass* IdleAttack = FContentClassBuilder(TEXT("/Game/Bench/BP_IdleAttack"), UAttackBase::StaticClass())
-			.Override(TEXT("Tick"), [](UAttackBase*, float) {})
-			.Build();
-		for (int32 Index = 0; Index < NumCharacters; ++Index)
+	public:
+		FCombatCrowd()
 		{
-			AActor* Owner = World->SpawnActor<AActor>();
-			UCombatComponent* Combat = NewObject<UCombatComponent>(Owner);
-			Owner->AddInstanceComponent(Combat);
-			Combat->RegisterComponent();
-			for (int32 Attack = 0; Attack < AttacksPerCharacter; ++Attack)
+			World = UWorld::CreateWorld(EWorldType::Game, FName(TEXT("CombatBenchmarkWorld")));
+			World->BeginPlay();
+			UClass* IdleAttack = FContentClassBuilder(TEXT("/Game/Bench/BP_IdleAttack"), UAttackBase::StaticClass())
+				.Override(TEXT("Tick"), [](UAttackBase*, float) {})
+				.Build();
+			for (int32 Index = 0; Index < NumCharacters; ++Index)
 			{
-				Combat->StartAttack(NewObject<UAttackBase>(Combat, IdleAttack));
+				AActor* Owner = World->SpawnActor<AActor>();
+				UCombatComponent* Combat = NewObject<UCombatComponent>(Owner);
+				Owner->AddInstanceComponent(Combat);
+				Combat->RegisterComponent();
+				for (int32 Attack = 0; Attack < AttacksPerCharacter; ++Attack)
+				{
+					UAttackBase* Started = NewObject<UAttackBase>(Combat, IdleAttack);
+					Combat->StartAttack(Started);
+					Attacks.push_back(Started);
+				}
+				Components.push_back(Combat);
 			}
 		}
+
+		~FCombatCrowd()
+		{
+			World->CleanupWorld();
+			UE::CoreUObject::ShutdownObjectSystem();
+		}
+
+		UWorld* World = nullptr;
+		std::vector<UCombatComponent*> Components;
+		std::vector<UAttackBase*> Attacks;
+	};
+
+	// The components are ticked the way the world's tick group calls them, but without the rest of the world's frame
+	// (movement, animation, overlaps), which is not the combat module's cost.
+	void BM_CombatTick(benchmark::State& State)
+	{
+		FCombatCrowd Crowd;
 		for (auto _ : State)
 		{
-			World->Tick(LEVELTICK_All, 1.f / 60.f);
+			for (UCombatComponent* Combat : Crowd.Components)
+			{
+				Combat->TickComponent(FrameSeconds, LEVELTICK_All, &Combat->PrimaryComponentTick);
+			}
 		}
-		World->CleanupWorld();
-		UE::CoreUObject::ShutdownObjectSystem();
+		State.SetItemsProcessed(State.iterations() * NumCharacters * AttacksPerCharacter);
 	}
-	BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond);
+	BENCHMARK(BM_CombatTick)->Unit(benchmark::kMicrosecond);
+
+	// Raising the content event alone: the part of the combat tick that belongs to the object system.
+	void BM_ContentTickEvent(benchmark::State& State)
+	{
+		FCombatCrowd Crowd;
+		for (auto _ : State)
+		{
+			for (UAttackBase* Attack : Crowd.Attacks)
+			{
+				Attack->Tick(FrameSeconds);
+			}
+		}
+		State.SetItemsProcessed(State.iterations() * NumCharacters * AttacksPerCharacter);
+	}
+	BENCHMARK(BM_ContentTickEvent)->Unit(benchmark::kMicrosecond);
 
 	struct FPlainAttack
 	{
@@ -67,9 +109,10 @@ namespace
 		{
 			for (const std::unique_ptr<FPlainAttack>& Attack : Attacks)
 			{
-				Attack->Tick(1.f / 60.f);
+				Attack->Tick(FrameSeconds);
 			}
 		}
+		State.SetItemsProcessed(State.iterations() * NumCharacters * AttacksPerCharacter);
 	}
 	BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 }

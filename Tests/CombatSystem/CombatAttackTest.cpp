@@ -80,6 +80,35 @@ TEST_F(FCombatTest, TickPassSkipsAttacksEndedDuringItAndDefersAttacksStartedDuri
 	EXPECT_EQ(TakeLog(), (FCombatLines{"Killer Tick", "Victim End", "Late Start", "Late Tick"}));
 }
 
+TEST_F(FCombatTest, ATickPassNestedInAnAttacksTickLeavesTheOuterPassIntact)
+{
+	UCombatComponent* Combat = AddCombat(SpawnCharacter());
+	UAttackBase* Other = MakeAttack(Combat, TEXT("Other"));
+	UAttackBase* Extras[] = {MakeAttack(Combat, TEXT("Extra1")), MakeAttack(Combat, TEXT("Extra2")), MakeAttack(Combat, TEXT("Extra3"))};
+	bool bNested = false;
+	// Enough new attacks that the nested pass needs a larger snapshot than the outer one holds.
+	UClass* Nesting = FContentClassBuilder(TEXT("/Game/Tests/BP_NestingAttack"), UAttackBase::StaticClass())
+		.Override(TEXT("Tick"), [&](UAttackBase* Self, float) {
+			Note(Name(Self) + " Tick");
+			if (!std::exchange(bNested, true))
+			{
+				for (UAttackBase* Extra : Extras)
+				{
+					Combat->StartAttack(Extra);
+				}
+				Combat->TickComponent(FrameSeconds, LEVELTICK_All, &Combat->PrimaryComponentTick);
+			}
+		})
+		.Build();
+	Combat->StartAttack(NewObject<UAttackBase>(Combat, Nesting, FName(TEXT("Nester"))));
+	Combat->StartAttack(Other);
+	TakeLog();
+
+	Advance(FrameSeconds);
+	EXPECT_EQ(TakeLog(), (FCombatLines{"Nester Tick", "Extra1 Start", "Extra2 Start", "Extra3 Start",
+		"Nester Tick", "Other Tick", "Extra1 Tick", "Extra2 Tick", "Extra3 Tick", "Other Tick"}));
+}
+
 TEST_F(FCombatTest, InterruptEndsWeaponAttacksFirstThenTheRestOnce)
 {
 	UCombatComponent* Combat = AddCombat(SpawnCharacter());

@@ -34,13 +34,23 @@ void UCombatComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActo
 		return;
 	}
 	// A Tick handler may start or end attacks: those it ends are skipped, those it starts tick from the next frame.
-	for (UAttackBase* Attack : ActiveAttacks.Array())
+	// The buffer is taken for the pass so that a nested tick cannot refill it underneath; the set is only searched
+	// once something has left it.
+	TArray<UAttackBase*> Snapshot = MoveTemp(TickSnapshot);
+	Snapshot.Reset(ActiveAttacks.Num());
+	for (UAttackBase* Attack : ActiveAttacks)
 	{
-		if (Attack && ActiveAttacks.Contains(Attack))
+		Snapshot.Add(Attack);
+	}
+	const uint32 RemovalsBefore = ActiveAttackRemovals;
+	for (UAttackBase* Attack : Snapshot)
+	{
+		if (Attack && (ActiveAttackRemovals == RemovalsBefore || ActiveAttacks.Contains(Attack)))
 		{
 			Attack->Tick(DeltaTime);
 		}
 	}
+	TickSnapshot = MoveTemp(Snapshot);
 }
 
 void UCombatComponent::StartAttack(UAttackBase* Attack)
@@ -59,7 +69,7 @@ void UCombatComponent::EndAttack(UAttackBase* Attack)
 	{
 		return;
 	}
-	ActiveAttacks.Remove(Attack);
+	ActiveAttackRemovals += uint32(ActiveAttacks.Remove(Attack));
 	Attack->EndAttack();
 }
 

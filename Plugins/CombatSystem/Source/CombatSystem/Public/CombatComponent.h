@@ -138,5 +138,10 @@ protected:
 	virtual void InterruptAttack_Implementation();
 
 private:
+	/** Reused by every tick pass, so a frame allocates nothing once it has held the most attacks running at once. */
+	TArray<UAttackBase*> TickSnapshot;
+	/** Counts attacks leaving ActiveAttacks, so a tick pass can tell whether its snapshot went stale. */
+	uint32 ActiveAttackRemovals = 0;
+
 	void JumpToQueuedSection(const UAnimNotify_ComboSection& ComboSectionNotify);
 };

@@ -21,7 +21,25 @@ class COREUOBJECT_API UClass : public UStruct
 
 public:
 	using ClassConstructorType = void (*)(const FObjectInitializer& ObjectInitializer);
-	using FScriptEventOverride = TFunction<void(UObject* Context, void* Parms)>;
+	/**
+	 * A content override's body, shared so that ProcessEvent can keep it alive while it runs (it may change the
+	 * class's overrides) with a reference-count bump instead of copying the callable on every event.
+	 */
+	class FScriptEventOverride
+	{
+	public:
+		template<class FunctorType>
+			requires(!std::is_same_v<std::decay_t<FunctorType>, FScriptEventOverride>)
+		FScriptEventOverride(FunctorType&& Functor)
+			: Body(MakeShared<TFunction<void(UObject*, void*)>>(Forward<FunctorType>(Functor)))
+		{
+		}
+
+		void operator()(UObject* Context, void* Parms) const { (*Body)(Context, Parms); }
+
+	private:
+		TSharedRef<TFunction<void(UObject*, void*)>> Body;
+	};
 
 	EClassFlags ClassFlags = CLASS_None;
 	/** The config branch of Config properties: "Game", "Engine", "Input", ...; None for no config. */
