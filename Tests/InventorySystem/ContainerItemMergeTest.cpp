@@ -42,6 +42,7 @@ TEST_F(FContainerItemMergeTest, MergeFillsThisStackAndLeavesTheRestInTheOther)
 	enum class EOther : uint8
 	{
 		SameKind,
+		OtherKind,
 		WithoutKind,
 		Itself,
 		Null
@@ -64,6 +65,7 @@ TEST_F(FContainerItemMergeTest, MergeFillsThisStackAndLeavesTheRestInTheOther)
 		{"everything fits; the other leaves first", 5, 1, 2, EOther::SameKind, false, true, 3, 0, {"Amount O 0", "Removed O", "Empty", "Amount T 3"}},
 		{"amounts past int32 are summed wide", MAX_int32, MAX_int32 - 1, 5, EOther::SameKind, false, false, MAX_int32, 4,
 			{"Amount O 4", FString::Printf(TEXT("Amount T %d"), MAX_int32)}},
+		{"the other is of another kind", 5, 3, 2, EOther::OtherKind, false, false, 3, 2, {}},
 		{"the other has no kind", 5, 3, 2, EOther::WithoutKind, false, false, 3, 2, {}},
 		{"this has no kind", 5, 3, 2, EOther::SameKind, true, false, 3, 2, {}},
 		{"with itself", 5, 3, 3, EOther::Itself, false, false, 3, 3, {}},
@@ -78,6 +80,7 @@ TEST_F(FContainerItemMergeTest, MergeFillsThisStackAndLeavesTheRestInTheOther)
 		switch (Case.Kind)
 		{
 			case EOther::SameKind: Other = MakeListedStack(ItemData, Case.Other, TEXT("O")); break;
+			case EOther::OtherKind: Other = MakeListedStack(MakeItemData(TEXT("Elixir"), Case.StackSize), Case.Other, TEXT("O")); break;
 			case EOther::WithoutKind: Other = MakeListedStack(nullptr, Case.Other, TEXT("O")); break;
 			case EOther::Itself: Other = This; break;
 			case EOther::Null: break;
@@ -106,26 +109,26 @@ TEST_F(FContainerItemMergeTest, SplitTakesUnitsIntoANewStackThatNoContainerHolds
 	EXPECT_EQ(Stack->GetAmount(), 5);
 
 	UItemBase* const OwnItem = Stack->GetItem();
-	UContainerItemBase* const Part = Stack->Split(2);
-	ASSERT_NE(Part, nullptr);
-	EXPECT_EQ(Part->GetAmount(), 2);
+	UContainerItemBase* const Piece = Stack->Split(2);
+	ASSERT_NE(Piece, nullptr);
+	EXPECT_EQ(Piece->GetAmount(), 2);
 	EXPECT_EQ(Stack->GetAmount(), 3);
-	EXPECT_EQ(Part->GetItemData(), Potion);
-	EXPECT_EQ(Part->GetOuter(), Stack->GetOuter());
-	EXPECT_EQ(Part->Container, Stack->Container);
-	EXPECT_FALSE(Cast<UListItemsContainer>(Stack->Container)->Items.Contains(Part));
-	UItemBase* const PartItem = PropertyValue<TObjectPtr<UItemBase>>(Part, TEXT("Item"));
-	ASSERT_NE(PartItem, nullptr);
-	EXPECT_NE(PartItem, OwnItem);
-	EXPECT_EQ(PartItem->GetOuter(), Part);
+	EXPECT_EQ(Piece->GetItemData(), Potion);
+	EXPECT_EQ(Piece->GetOuter(), Stack->GetOuter());
+	EXPECT_EQ(Piece->Container, Stack->Container);
+	EXPECT_FALSE(Cast<UListItemsContainer>(Stack->Container)->Items.Contains(Piece));
+	UItemBase* const PieceItem = PropertyValue<TObjectPtr<UItemBase>>(Piece, TEXT("Item"));
+	ASSERT_NE(PieceItem, nullptr);
+	EXPECT_NE(PieceItem, OwnItem);
+	EXPECT_EQ(PieceItem->GetOuter(), Piece);
 
 	// An item the stack adopted from elsewhere is copied as well: two stacks never share one instance.
 	UContainerItemBase* const Adopter = MakeStack(Potion, 4);
 	UItemBase* const Foreign = UItemData::ConstructItemInstance(CreatePackage(TEXT("/Game/Pickup")), Potion);
 	PropertyValue<TObjectPtr<UItemBase>>(Adopter, TEXT("Item")) = Foreign;
-	UContainerItemBase* const AdoptedPart = Adopter->Split(1);
-	ASSERT_NE(AdoptedPart, nullptr);
-	UItemBase* const CopiedItem = PropertyValue<TObjectPtr<UItemBase>>(AdoptedPart, TEXT("Item"));
+	UContainerItemBase* const AdoptedPiece = Adopter->Split(1);
+	ASSERT_NE(AdoptedPiece, nullptr);
+	UItemBase* const CopiedItem = PropertyValue<TObjectPtr<UItemBase>>(AdoptedPiece, TEXT("Item"));
 	ASSERT_NE(CopiedItem, nullptr);
 	EXPECT_NE(CopiedItem, Foreign);
 	EXPECT_EQ(CopiedItem->ItemData, Potion);

@@ -83,15 +83,15 @@ namespace
 			}
 		}
 
-		/** The part split off, which the run then knows; null when the stack could not split. */
+		/** The piece split off, which the run then knows; null when the stack could not split. */
 		UContainerItemBase* SplitSome(UContainerItemBase* Stack)
 		{
-			UContainerItemBase* const Part = Stack && Stack->GetAmount() > 1 ? Stack->Split(Random.RandRange(1, Stack->GetAmount() - 1)) : nullptr;
-			if (Part)
+			UContainerItemBase* const Piece = Stack && Stack->GetAmount() > 1 ? Stack->Split(Random.RandRange(1, Stack->GetAmount() - 1)) : nullptr;
+			if (Piece)
 			{
-				Known.Add(Part);
+				Known.Add(Piece);
 			}
-			return Part;
+			return Piece;
 		}
 
 		FVector2f RandomCell(int32 Limit)
@@ -138,7 +138,7 @@ TEST_F(FContainerSequenceTest, ListKeepsEveryStackOnceWithItsUnits)
 		{"add a loose stack", [&] { if (UContainerItemBase* Stack = PickLoose(Held())) { List->AddContainerItem(Stack); } }},
 		{"remove", [&] { if (UContainerItemBase* Stack = Pick(Held())) { EXPECT_TRUE(List->RemoveContainerItem(Stack)); } }},
 		{"merge two", [&] { List->MergeItem(Pick(Held()), Pick(Held())); }},
-		{"split and add the part", [&] { if (UContainerItemBase* Part = SplitSome(Pick(Held()))) { List->AddContainerItem(Part); } }},
+		{"split and add the piece", [&] { if (UContainerItemBase* Piece = SplitSome(Pick(Held()))) { List->AddContainerItem(Piece); } }},
 		{"swap two", [&] { if (UContainerItemBase* Stack = Pick(Held())) { Stack->Swap(Pick(Held())); } }},
 		{"drop units", [&] { DropSome(Pick(Held())); }},
 	}, [List] { return IsConsistentList(List); });
@@ -158,7 +158,7 @@ TEST_F(FContainerSequenceTest, GridKeepsEveryStackInOneCellWithItsUnits)
 		{"add a held stack again", [&] { if (UContainerItemBase* Stack = Pick(Held())) { EXPECT_FALSE(Grid->AddContainerItem(Stack)); } }},
 		{"remove", [&] { if (UContainerItemBase* Stack = Pick(Held())) { EXPECT_TRUE(Grid->RemoveContainerItem(Stack)); } }},
 		{"merge two", [&] { Grid->MergeItem(Pick(Held()), Pick(Held())); }},
-		{"split and add the part", [&] { if (UContainerItemBase* Part = SplitSome(Pick(Held()))) { Grid->AddContainerItem(Part); } }},
+		{"split and add the piece", [&] { if (UContainerItemBase* Piece = SplitSome(Pick(Held()))) { Grid->AddContainerItem(Piece); } }},
 		{"move", [&] { Grid->MoveItem(Pick(Held()), RandomCell(5)); }},
 		{"move by position", [&] { Grid->MoveItemByPosition(RandomCell(5), RandomCell(5)); }},
 		{"swap positions", [&] { Grid->SwapItemsPositions(RandomHeldCell(Grid), RandomHeldCell(Grid)); }},
@@ -184,7 +184,7 @@ TEST_F(FContainerSequenceTest, TetrisKeepsEveryStackOnItsFootprintWithItsUnits)
 		{"add a held stack again", [&] { if (UContainerItemBase* Stack = Pick(Held())) { EXPECT_FALSE(Tetris->AddContainerItem(Stack)); } }},
 		{"remove", [&] { if (UContainerItemBase* Stack = Pick(Held())) { EXPECT_TRUE(Tetris->RemoveContainerItem(Stack)); } }},
 		{"merge two", [&] { Tetris->MergeItem(Pick(Held()), Pick(Held())); }},
-		{"split and add the part", [&] { if (UContainerItemBase* Part = SplitSome(Pick(Held()))) { Tetris->AddContainerItem(Part); } }},
+		{"split and add the piece", [&] { if (UContainerItemBase* Piece = SplitSome(Pick(Held()))) { Tetris->AddContainerItem(Piece); } }},
 		{"move", [&] { Tetris->MoveItem(Pick(Held()), RandomCell(6)); }},
 		{"move by position", [&] { Tetris->MoveItemByPosition(RandomCell(6), RandomCell(6)); }},
 		{"swap positions", [&] { Tetris->SwapItemsPositions(RandomHeldCell(Tetris), RandomHeldCell(Tetris)); }},
@@ -199,13 +199,13 @@ TEST_F(FContainerSequenceTest, EquipmentKeepsEveryStackInOneFittingSlotWithItsUn
 		MakeItemData(TEXT("Sword"), 1, FGameplayTagContainer(TAG_Test_Item_Weapon_Sword)), MakeItemData(TEXT("Potion"), 5, FGameplayTagContainer(TAG_Test_Item_Potion)),
 		MakeItemData(TEXT("Trinket"), 3, FGameplayTagContainer(TAG_Test_Item))};
 	UEquipmentContainer* const Equipment = MakeContainer<UEquipmentContainer>();
-	for (const TPair<FGameplayTag, FGameplayTag>& Spec : TArray<TPair<FGameplayTag, FGameplayTag>>{
+	for (const TPair<FGameplayTag, FGameplayTag>& Layout : TArray<TPair<FGameplayTag, FGameplayTag>>{
 			 MakeTuple(TAG_Test_Slot_MainHand.GetTag(), TAG_Test_Item_Weapon.GetTag()), MakeTuple(TAG_Test_Slot_OffHand.GetTag(), TAG_Test_Item_Weapon.GetTag()),
 			 MakeTuple(TAG_Test_Slot_Belt.GetTag(), TAG_Test_Item_Potion.GetTag())})
 	{
 		UEquipSlotBase* const Slot = NewObject<UEquipSlotBase>(Equipment);
-		Slot->SlotTag = Spec.Key;
-		Slot->RequiredItemType = Spec.Value;
+		Slot->SlotTag = Layout.Key;
+		Slot->RequiredItemType = Layout.Value;
 		Equipment->InstancedSlots.Add(Slot);
 	}
 	Equipment->RegisterSlots();
@@ -217,7 +217,7 @@ TEST_F(FContainerSequenceTest, EquipmentKeepsEveryStackInOneFittingSlotWithItsUn
 		{"add a held stack again", [&] { if (UContainerItemBase* Stack = Pick(Held())) { EXPECT_FALSE(Equipment->AddContainerItem(Stack)); } }},
 		{"remove", [&] { if (UContainerItemBase* Stack = Pick(Held())) { EXPECT_TRUE(Equipment->RemoveContainerItem(Stack)); } }},
 		{"merge two", [&] { Equipment->MergeItem(Pick(Held()), Pick(Held())); }},
-		{"split and add the part", [&] { if (UContainerItemBase* Part = SplitSome(Pick(Held()))) { Equipment->AddContainerItem(Part); } }},
+		{"split and add the piece", [&] { if (UContainerItemBase* Piece = SplitSome(Pick(Held()))) { Equipment->AddContainerItem(Piece); } }},
 		{"move to a slot", [&] { Equipment->MoveToSlot(PickSlot(), PickSlot()); }},
 		{"swap two", [&] { if (UContainerItemBase* Stack = Pick(Held())) { Stack->Swap(Pick(Held())); } }},
 		{"drop units", [&] { DropSome(Pick(Held())); }},

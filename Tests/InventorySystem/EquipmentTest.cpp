@@ -32,23 +32,23 @@ namespace
 			Log->Label(Owner, TEXT("Owner"));
 		}
 
-		struct FSlotSpec
+		struct FSlotLayout
 		{
 			FGameplayTag Tag;
 			FGameplayTag Type;
 		};
 
 		/** Slots in this order, registered as the component does at begin-play, each watched under its tag's name. */
-		UEquipmentContainer* MakeEquipment(const TArray<FSlotSpec>& Specs, bool bRegister = true)
+		UEquipmentContainer* MakeEquipment(const TArray<FSlotLayout>& Layouts, bool bRegister = true)
 		{
 			UEquipmentContainer* const Equipment = MakeContainer<UEquipmentContainer>();
-			for (const FSlotSpec& Spec : Specs)
+			for (const FSlotLayout& Layout : Layouts)
 			{
 				UEquipSlotBase* const Slot = NewObject<UEquipSlotBase>(Equipment);
-				Slot->SlotTag = Spec.Tag;
-				Slot->RequiredItemType = Spec.Type;
+				Slot->SlotTag = Layout.Tag;
+				Slot->RequiredItemType = Layout.Type;
 				Equipment->InstancedSlots.Add(Slot);
-				Log->WatchSlot(Slot, *Spec.Tag.ToString());
+				Log->WatchSlot(Slot, *Layout.Tag.ToString());
 			}
 			if (bRegister)
 			{

@@ -127,7 +127,7 @@ TEST_F(FGridWalkTest, SearchesThatCouldNeverEndAreRefusedOrStopped)
 	FVector2f Near(MaxCoordinate - 1.f, 7.f);
 	EXPECT_TRUE(Endless->MoveToFillDirection(Near));
 	EXPECT_EQ(Near, FVector2f(MaxCoordinate, 7.f));
-	EXPECT_FALSE(Endless->MoveToFillDirection(Near)) << "a step that would not move the position ends the walk";
+	EXPECT_FALSE(Endless->MoveToFillDirection(Near)) << "the walk ends where the grid stops counting cells";
 	FVector2f NotANumber(NaN, 0.f);
 	EXPECT_FALSE(Endless->MoveToFillDirection(NotANumber));
 }

@@ -40,6 +40,27 @@ namespace
 		}
 		return ::testing::AssertionSuccess();
 	}
+
+	/** The cells a well-formed footprint covers at Origin, worked out apart from the container's own code. */
+	TArray<FVector2f> ExpectedFootprint(const UTetrisContainerSlotMetadata& Metadata, FVector2f Origin)
+	{
+		TArray<FVector2f> Cells;
+		if (Metadata.Form.IsEmpty())
+		{
+			for (int32 X = 0; X < FMath::CeilToInt(Metadata.Size.X); ++X)
+			{
+				for (int32 Y = 0; Y < FMath::CeilToInt(Metadata.Size.Y); ++Y)
+				{
+					Cells.Add(Origin + FVector2f(float(X), float(Y)));
+				}
+			}
+		}
+		for (const FVector2f& Cell : Metadata.Form)
+		{
+			Cells.Add(Origin + Cell);
+		}
+		return Cells;
+	}
 }
 
 ::testing::AssertionResult IsConsistentList(UListItemsContainer* List)
@@ -87,26 +108,6 @@ namespace
 		}
 	}
 	return ::testing::AssertionSuccess();
-}
-
-TArray<FVector2f> ExpectedFootprint(const UTetrisContainerSlotMetadata& Metadata, FVector2f Origin)
-{
-	TArray<FVector2f> Cells;
-	if (Metadata.Form.IsEmpty())
-	{
-		for (int32 X = 0; X < FMath::CeilToInt(Metadata.Size.X); ++X)
-		{
-			for (int32 Y = 0; Y < FMath::CeilToInt(Metadata.Size.Y); ++Y)
-			{
-				Cells.Add(Origin + FVector2f(float(X), float(Y)));
-			}
-		}
-	}
-	for (const FVector2f& Cell : Metadata.Form)
-	{
-		Cells.Add(Origin + Cell);
-	}
-	return Cells;
 }
 
 ::testing::AssertionResult IsConsistentTetris(UTetrisItemsContainer* Tetris, const TArray<UContainerItemBase*>& KnownStacks)

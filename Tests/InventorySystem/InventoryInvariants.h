@@ -9,7 +9,6 @@ class UEquipmentContainer;
 class UGridItemsContainer;
 class UItemData;
 class UListItemsContainer;
-class UTetrisContainerSlotMetadata;
 class UTetrisItemsContainer;
 
 // What must hold after every operation on a container; a failure names the first thing broken. Known stacks are every
@@ -19,9 +18,6 @@ class UTetrisItemsContainer;
 ::testing::AssertionResult IsConsistentGrid(UGridItemsContainer* Grid, const TArray<UContainerItemBase*>& KnownStacks);
 ::testing::AssertionResult IsConsistentTetris(UTetrisItemsContainer* Tetris, const TArray<UContainerItemBase*>& KnownStacks);
 ::testing::AssertionResult IsConsistentEquipment(UEquipmentContainer* Equipment);
-
-/** The cells a well-formed footprint covers at Origin, worked out apart from the container's own code. */
-TArray<FVector2f> ExpectedFootprint(const UTetrisContainerSlotMetadata& Metadata, FVector2f Origin);
 
 /** Units of each kind over the stacks. */
 TMap<UItemData*, int64> CountUnits(const TArray<UContainerItemBase*>& Stacks);

@@ -323,3 +323,44 @@ TEST_F(FTetrisContainerTest, SortingPutsLargerFootprintsFirstAndStacksWithoutOne
 		}
 	}
 }
+
+TEST_F(FTetrisContainerTest, PlaceToCellMovesAFootprintButNeverOverAnotherStack)
+{
+	UTetrisItemsContainer* const Tetris = MakeTetris();
+	UContainerItemBase* const Block = MakeNamedStack(Square, TEXT("Block"));
+	UContainerItemBase* const Small = MakeNamedStack(Unit, TEXT("Small"));
+	ASSERT_TRUE(Tetris->AddContainerItem(Block));
+	ASSERT_TRUE(Tetris->AddContainerItemToPosition(Small, {5, 5}));
+	Log->WatchGrid(Tetris);
+
+	Tetris->PlaceToCell(Small, {0, 0}, {1, 1});
+	EXPECT_EQ(OriginOf(Tetris, Small), FVector2f(5, 5)) << "the block's cell is not given away";
+	EXPECT_EQ(CellsHolding(Tetris, Block), (FCellList{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+
+	Tetris->PlaceToCell(Block, {1, 0}, {3, 0});
+	EXPECT_EQ(CellsHolding(Tetris, Block), (FCellList{{2, 0}, {2, 1}, {3, 0}, {3, 1}})) << "held by its second column";
+	Tetris->PlaceToCell(Block, {0, 0}, {3, 0});
+	EXPECT_EQ(OriginOf(Tetris, Block), FVector2f(3, 0)) << "a footprint may overlap the stack's own cells";
+	EXPECT_EQ(Log->Take(), TArray<FString>()) << "registration raises nothing";
+	EXPECT_TRUE(IsConsistentTetris(Tetris, Stacks));
+}
+
+TEST_F(FTetrisContainerTest, AFormWithoutItsOriginCellMergesWhereItsOriginMeetsItsKind)
+{
+	UItemData* const Hollow = MakeShapedItemData(TEXT("Hollow"), {2, 1}, {{1, 0}}, 2);
+	UTetrisItemsContainer* const Tetris = MakeTetris();
+	UContainerItemBase* const First = MakeNamedStack(Hollow, TEXT("First"));
+	UContainerItemBase* const Second = MakeNamedStack(Hollow, TEXT("Second"));
+	ASSERT_TRUE(Tetris->AddContainerItem(First));
+	// The origin (0, 0) is free but the footprint is not; at (1, 0) the first hollow has room and the footprint fits.
+	EXPECT_TRUE(Tetris->AddContainerItem(Second));
+	EXPECT_EQ(First->GetAmount(), 2);
+	EXPECT_EQ(Second->GetAmount(), 0);
+	EXPECT_EQ(CellsOf(Tetris), (TArray<FPlacedStack>{{{1, 0}, First}}));
+
+	UContainerItemBase* const Third = MakeNamedStack(Hollow, TEXT("Third"));
+	ASSERT_TRUE(Tetris->AddContainerItem(Third)) << "the first hollow is full now: the search passes its cell";
+	EXPECT_EQ(OriginOf(Tetris, Third), FVector2f(2, 0));
+	EXPECT_EQ(CellsHolding(Tetris, Third), (FCellList{{3, 0}}));
+	EXPECT_TRUE(IsConsistentTetris(Tetris, Stacks));
+}

@@ -6,8 +6,8 @@
 
 bool UContainerItemBase::MergeWithOther(UContainerItemBase* OtherContainerItem)
 {
-	// Merging a stack into itself would count its units twice.
-	if (!IsValid(OtherContainerItem) || OtherContainerItem == this || !IsValid(ItemData) || !IsValid(OtherContainerItem->ItemData))
+	// Merging a stack into itself would count its units twice, and units of another kind would change their kind.
+	if (!IsValid(OtherContainerItem) || OtherContainerItem == this || !IsValid(ItemData) || OtherContainerItem->ItemData != ItemData)
 	{
 		return false;
 	}

@@ -87,13 +87,15 @@ bool UGridItemsContainerBase::CanAddToPosition(UContainerItemBase* /*ContainerIt
 
 bool UGridItemsContainerBase::FindNextFreePosition(UContainerItemBase* ContainerItem, FVector2f& Position)
 {
-	// The occupant's CanAddItem and CanMergeWithItem, cheapest first, since most cells a search passes hold another kind
-	// or a full stack. An occupant of the stack's own kind shares its validity, so only its amount needs reading.
+	// The occupant's CanAddItem and CanMergeWithItem. Most cells a search passes hold another kind or a full stack, so
+	// those two reads come first, without a branch between them; an occupant of the stack's own kind shares its validity.
 	UItemData* const ItemData = ContainerItem ? ContainerItem->GetItemData() : nullptr;
 	const bool bValidKind = IsValid(ItemData);
-	const auto CanTake = [ContainerItem, ItemData, bValidKind](UContainerItemBase* Occupant) {
-		return ContainerItem && Occupant->GetItemData() == ItemData && (!bValidKind || Occupant->GetAmount() < ItemData->StackSize)
-			&& IsValid(Occupant) && Occupant->CanMergeWithItem(ContainerItem);
+	const int32 StackSize = bValidKind ? ItemData->StackSize : 0;
+	const bool bMayMerge = ContainerItem && CanMergeOnOccupiedCell(ContainerItem);
+	const auto CanTake = [ContainerItem, ItemData, bValidKind, StackSize](UContainerItemBase* Occupant) {
+		const bool bSameKindWithRoom = (int32(Occupant->GetItemData() == ItemData) & int32(!bValidKind || Occupant->GetAmount() < StackSize)) != 0;
+		return bSameKindWithRoom && IsValid(Occupant) && Occupant->CanMergeWithItem(ContainerItem);
 	};
 	FVector2f Start = Position;
 	if (!SanitizeGridCell(Start))
@@ -104,8 +106,6 @@ bool UGridItemsContainerBase::FindNextFreePosition(UContainerItemBase* Container
 	int32 X = int32(Start.X);
 	int32 Y = int32(Start.Y);
 	SyncCellIndex();
-	// Neighbouring cells often hold the same stack; its answer stands for the whole walk.
-	UContainerItemBase* Refused = nullptr;
 	bool bFound = false;
 	while (true)
 	{
@@ -114,12 +114,11 @@ bool UGridItemsContainerBase::FindNextFreePosition(UContainerItemBase* Container
 		{
 			Occupant = ItemsMap.FindRef(FVector2f(float(X), float(Y)));
 		}
-		if (!Occupant || (Occupant != Refused && CanTake(Occupant)))
+		if (!Occupant || (bMayMerge && CanTake(Occupant)))
 		{
 			bFound = true;
 			break;
 		}
-		Refused = Occupant;
 		if (!UE::InventorySystem::Private::StepWalk(X, Y, FillDirection, MaxRows, MaxCollumns))
 		{
 			break;
@@ -235,6 +234,11 @@ TArray<UContainerItemBase*> UGridItemsContainerBase::GetContainerItems()
 bool UGridItemsContainerBase::CanEverHold(UContainerItemBase* ContainerItem) const
 {
 	return IsValid(ContainerItem);
+}
+
+bool UGridItemsContainerBase::CanMergeOnOccupiedCell(UContainerItemBase* /*ContainerItem*/) const
+{
+	return true;
 }
 
 bool UGridItemsContainerBase::HoldsContainerItem(UContainerItemBase* ContainerItem)

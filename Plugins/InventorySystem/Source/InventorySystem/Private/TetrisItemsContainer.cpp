@@ -88,7 +88,12 @@ void UTetrisItemsContainer::PlaceToCell(UContainerItemBase* ContainerItem, FVect
 		return;
 	}
 	const FTetrisFootprint Footprint(*Metadata);
-	if (Footprint.IsOutOfRange())
+	// Registering over another stack would leave that stack's record naming cells it no longer has.
+	const bool bOverlapsOthers = !Footprint.ForEachCell([this, ContainerItem, &Origin](const FVector2f& Offset) {
+		UContainerItemBase* const Holder = FindItemAt(Origin + Offset);
+		return !Holder || Holder == ContainerItem;
+	});
+	if (Footprint.IsOutOfRange() || bOverlapsOthers)
 	{
 		return;
 	}
@@ -206,33 +211,54 @@ bool UTetrisItemsContainer::CanEverHold(UContainerItemBase* ContainerItem) const
 	return FindPlaceableMetadata(ContainerItem) != nullptr;
 }
 
+bool UTetrisItemsContainer::CanMergeOnOccupiedCell(UContainerItemBase* ContainerItem) const
+{
+	const UTetrisContainerSlotMetadata* const Metadata = FindPlaceableMetadata(ContainerItem);
+	return Metadata && FTetrisFootprint(*Metadata).ForEachCell([](const FVector2f& Offset) { return Offset != FVector2f(0.f, 0.f); });
+}
+
 void UTetrisItemsContainer::SwapContainerItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem)
 {
-	const FTetrisContainerSlot* const Slot = ItemsSlots.Find(ContainerItem);
-	const FTetrisContainerSlot* const OtherSlot = ItemsSlots.Find(OtherItem);
-	if (!Slot || !OtherSlot || ContainerItem == OtherItem)
+	const FTetrisContainerSlot* const Found = ItemsSlots.Find(ContainerItem);
+	const FTetrisContainerSlot* const OtherFound = ItemsSlots.Find(OtherItem);
+	if (!Found || !OtherFound || ContainerItem == OtherItem)
 	{
 		return;
 	}
-	const FVector2f Origin = Slot->Position;
-	const FVector2f OtherOrigin = OtherSlot->Position;
+	// Copies: the exchange tells listeners, who may change the records.
+	const FTetrisContainerSlot Slot = *Found;
+	const FTetrisContainerSlot OtherSlot = *OtherFound;
 	// The cells of the two stacks themselves count as free.
 	const auto IsTakenByOthers = [this, ContainerItem, OtherItem](const FVector2f& Cell) {
 		UContainerItemBase* const Holder = FindItemAt(Cell);
 		return Holder && Holder != ContainerItem && Holder != OtherItem;
 	};
 	TArray<FVector2f> NewCells;
-	if (!CanRegisterAt(OtherItem, Origin, IsTakenByOthers, &NewCells))
+	if (!CanRegisterAt(OtherItem, Slot.Position, IsTakenByOthers, &NewCells))
 	{
 		return;
 	}
 	const auto IsTakenForOther = [&IsTakenByOthers, &NewCells](const FVector2f& Cell) { return IsTakenByOthers(Cell) || NewCells.Contains(Cell); };
-	if (!CanRegisterAt(ContainerItem, OtherOrigin, IsTakenForOther, nullptr) || !ContainerItem->Swap(OtherItem))
+	if (!CanRegisterAt(ContainerItem, OtherSlot.Position, IsTakenForOther, nullptr) || !ContainerItem->Swap(OtherItem))
 	{
 		return;
 	}
-	PlaceToCell(ContainerItem, FVector2f(0.f, 0.f), Origin);
-	PlaceToCell(OtherItem, FVector2f(0.f, 0.f), OtherOrigin);
+	// Both footprints go before either comes back, since each may take cells of the other.
+	const FTetrisContainerSlot* const Slots[] = {&Slot, &OtherSlot};
+	for (const FTetrisContainerSlot* const Held : Slots)
+	{
+		if (ItemsSlots.Contains(Held->ContainerItem))
+		{
+			UnregisterCells(Held->ContainerItem, *Held);
+		}
+	}
+	for (const FTetrisContainerSlot* const Held : Slots)
+	{
+		if (ItemsSlots.Contains(Held->ContainerItem))
+		{
+			PlaceToCell(Held->ContainerItem, FVector2f(0.f, 0.f), Held->Position);
+		}
+	}
 }
 
 void UTetrisItemsContainer::UnregisterCells(UContainerItemBase* ContainerItem, const FTetrisContainerSlot& Slot)

@@ -73,7 +73,7 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Item")
 	bool CanMergeWithItem(UContainerItemBase* OtherItem);
 
-	/** Fills this stack from the other one, which keeps what does not fit; true when everything fitted. */
+	/** Fills this stack from the other one of its kind, which keeps what does not fit; true when everything fitted. */
 	UFUNCTION(BlueprintCallable, Category = "Item")
 	bool MergeWithOther(UContainerItemBase* OtherContainerItem);
 	UFUNCTION(BlueprintCallable, Category = "Item")

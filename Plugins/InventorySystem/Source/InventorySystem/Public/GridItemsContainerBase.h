@@ -79,6 +79,11 @@ public:
 protected:
 	/** Whether the grid could ever place the stack; a stack it refuses here would only make searches walk to the end. */
 	virtual bool CanEverHold(UContainerItemBase* ContainerItem) const;
+	/**
+	 * Whether the stack could ever go to a cell that holds another stack, merging with it. Without, a search passes
+	 * occupied cells unread, which changes no outcome.
+	 */
+	virtual bool CanMergeOnOccupiedCell(UContainerItemBase* ContainerItem) const;
 	/** Exchanges the contents of two stacks this grid holds. */
 	virtual void SwapContainerItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem);
 

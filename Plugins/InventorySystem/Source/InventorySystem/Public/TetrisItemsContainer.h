@@ -25,7 +25,10 @@ public:
 	bool CanPlaceTo(UTetrisContainerSlotMetadata* SlotMetadata, FVector2f SelectedSlotCell, FVector2f TargetSlotCell, TArray<FVector2f>& OutOccupiedCells) const;
 	UFUNCTION(BlueprintCallable, Category = "Tetris")
 	bool GetSlotFromPosition(FVector2f Position, FTetrisContainerSlot& OutSlot);
-	/** Registers the stack's footprint and record, replacing its previous ones; it tests nothing and raises nothing. */
+	/**
+	 * Registers the stack's footprint and record, replacing its previous ones; raises nothing. Bounds are not tested,
+	 * but a footprint over another stack's cells is not registered.
+	 */
 	UFUNCTION(BlueprintCallable, Category = "Tetris")
 	void PlaceToCell(UContainerItemBase* ContainerItem, FVector2f SelectedSlotCell, FVector2f TargetSlotCell);
 	/** Larger footprints first; stacks without a footprint last. */
@@ -46,6 +49,8 @@ protected:
 	TMap<UContainerItemBase*, FTetrisContainerSlot> ItemsSlots;
 
 	bool CanEverHold(UContainerItemBase* ContainerItem) const override;
+	/** Only a footprint that leaves out its origin cell can have that cell taken, and merge there. */
+	bool CanMergeOnOccupiedCell(UContainerItemBase* ContainerItem) const override;
 	/** Each stack takes the other's footprint at its own origin; refused, with nothing changed, when either misses room. */
 	void SwapContainerItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem) override;
 
