@@ -2,6 +2,9 @@
 #include "CombatComponent.h"
 #include "Components/HealthComponent.h"
 #include "DemoCombat.h"
+#include "DemoInventory.h"
+#include "EquipmentComponentBase.h"
+#include "InventoryComponentBase.h"
 #include "Weapon.h"
 #include "WeaponSlot.h"
 #include "Content/ActorContentClass.h"
@@ -75,6 +78,8 @@ namespace
 				FProperty* Slots = FindFProperty<FProperty>(Combat->GetClass(), FName(TEXT("WeaponSlots")));
 				Slots->ContainerPtrToValuePtr<TMap<FGameplayTag, FWeaponSlot>>(Combat)->Add(FGameplayTag::RequestGameplayTag(TEXT("Slot.Right"))).DefaultWeapon = DemoCombat::LoadSwordClass();
 			})
+			.Component(TEXT("Backpack"), UInventoryComponentBase::StaticClass(), [](UInventoryComponentBase* Inventory) { DemoInventory::SetUpBackpack(Inventory); })
+			.Component(TEXT("Equipment"), UEquipmentComponentBase::StaticClass(), [](UEquipmentComponentBase* Equipment) { DemoInventory::SetUpEquipment(Equipment); })
 			.Build();
 	}
 

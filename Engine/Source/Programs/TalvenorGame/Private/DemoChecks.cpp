@@ -41,6 +41,12 @@ namespace DemoChecks
 			OutFailures.Add(TEXT("expected one impact sound per hit"));
 		}
 		ExpectOnce(TEXT("enemy: dies"), OutFailures);
+		ExpectOnce(TEXT("hero: picks up DA_Sword"), OutFailures);
+		ExpectOnce(TEXT("hero: equips DA_Sword from the backpack"), OutFailures);
+		if (DemoStory::Count(TEXT("hero: picks up DA_Potion")) != 3)
+		{
+			OutFailures.Add(TEXT("expected three potions picked up"));
+		}
 		if (!Controller)
 		{
 			OutFailures.Add(TEXT("no player controller"));

@@ -1,6 +1,8 @@
 #include "DemoTimeline.h"
 
+#include "DemoInventory.h"
 #include "DemoStory.h"
+#include "GameFramework/Character.h"
 #include "EnhancedPlayerInput.h"
 #include "GameFramework/PlayerController.h"
 #include "InputCoreTypes.h"
@@ -92,6 +94,12 @@ namespace DemoTimeline
 			break;
 		case 270:
 			Release(Input, EKeys::LeftMouseButton);
+			break;
+		case 440:
+			DemoInventory::PickUpLoot(Cast<ACharacter>(Controller->GetPawn()));
+			break;
+		case 460:
+			DemoInventory::EquipSword(Cast<ACharacter>(Controller->GetPawn()));
 			break;
 		default:
 			break;

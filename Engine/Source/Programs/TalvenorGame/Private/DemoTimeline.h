@@ -8,7 +8,7 @@ class APlayerController;
 namespace DemoTimeline
 {
 	inline constexpr float FrameSeconds = 1.f / 60.f;
-	inline constexpr int32 FrameCount = 420;
+	inline constexpr int32 FrameCount = 480;
 
 	/** Injects this frame's input into the player's input and logs each step. */
 	void InjectInput(int32 Frame, APlayerController* Controller);
