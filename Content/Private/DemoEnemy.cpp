@@ -3,6 +3,7 @@
 #include "Components/HealthComponent.h"
 #include "Content/ActorContentClass.h"
 #include "Content/ContentRegistry.h"
+#include "DemoBindings.h"
 #include "DemoStory.h"
 #include "GameFramework/Character.h"
 
@@ -15,12 +16,8 @@ namespace
 		{
 			return;
 		}
-		FScriptDelegate OnHealthChanged;
-		OnHealthChanged.BindUFunction(Enemy, TEXT("OnEnemyHealthChanged"));
-		Health->OnHealthChanged.Add(OnHealthChanged);
-		FScriptDelegate OnDied;
-		OnDied.BindUFunction(Enemy, TEXT("OnEnemyDied"));
-		Health->OnDied.Add(OnDied);
+		BindContentFunction(Health->OnHealthChanged, Enemy, TEXT("OnEnemyHealthChanged"));
+		BindContentFunction(Health->OnDied, Enemy, TEXT("OnEnemyDied"));
 	}
 
 	UClass* BuildEnemy()

@@ -1,6 +1,7 @@
 // The demo's hero: a character with a health component that takes fall damage, moved by the move action.
 #include "CombatComponent.h"
 #include "Components/HealthComponent.h"
+#include "DemoBindings.h"
 #include "DemoCombat.h"
 #include "DemoInventory.h"
 #include "EquipmentComponentBase.h"
@@ -41,12 +42,8 @@ namespace
 		{
 			return;
 		}
-		FScriptDelegate OnDamaged;
-		OnDamaged.BindUFunction(Hero, TEXT("OnHeroDamaged"));
-		Health->OnDamaged.Add(OnDamaged);
-		FScriptDelegate OnHealthChanged;
-		OnHealthChanged.BindUFunction(Hero, TEXT("OnHeroHealthChanged"));
-		Health->OnHealthChanged.Add(OnHealthChanged);
+		BindContentFunction(Health->OnDamaged, Hero, TEXT("OnHeroDamaged"));
+		BindContentFunction(Health->OnHealthChanged, Hero, TEXT("OnHeroHealthChanged"));
 	}
 
 	UClass* BuildHero()
