@@ -155,27 +155,59 @@ TEST_F(FHealthDamageTest, DieDealsMaxHealthUnderTheRulesOfDamage)
 	}
 }
 
-TEST_F(FHealthDamageTest, DamageFromInsideABroadcastCountsAndTheDeathIsAnnouncedOnce)
+TEST_F(FHealthDamageTest, WhatAListenerDoesInsideTheBroadcastCountsAndEveryDeathIsAnnouncedOnce)
 {
-	UHealthComponent* Health = SpawnHealthActor();
-	Listen(Health);
-	// Content that answers the first hit with a second, lethal one.
+	struct FCase
+	{
+		const char* Name;
+		std::function<void(UHealthComponent*)> AnswerFirstHit;
+		FHealthLines Announced;
+	};
+	const FCase Cases[] = {
+		{"a second, lethal damage", [](UHealthComponent* Target) { Target->ApplyDamage(Damage(60.f)); },
+			{"HealthChanged 50", "Damaged 50 at 50", "HealthChanged -10", "Damaged 60 at -10", "Died 60 at -10"}},
+		{"a non-lethal damage, then the rest of the health taken",
+			[](UHealthComponent* Target)
+			{
+				Target->ApplyDamage(Damage(10.f));
+				Target->AddHealth(-1000.f);
+			},
+			{"HealthChanged 50", "Damaged 50 at 50", "HealthChanged 40", "Damaged 10 at 40", "Healed -1000", "HealthChanged 0", "Died 50 at 0"}},
+		{"its own death announcement, then the rest of the health taken",
+			[](UHealthComponent* Target)
+			{
+				Target->HandleDeath(Damage(7.f));
+				Target->AddHealth(-1000.f);
+			},
+			{"HealthChanged 50", "Damaged 50 at 50", "Died 7 at 50", "Healed -1000", "HealthChanged 0"}},
+	};
+	// Content that answers the first hit from inside its OnDamaged.
+	const FCase* Current = nullptr;
 	FContentClassBuilder Builder(TEXT("/Game/Tests/BP_Retaliator"), UObject::StaticClass());
-	Builder.Function(TEXT("HitAgain"), FDamagedSignature::GetDelegateSignature(), [](UObject*, UHealthComponent* Target, FDamageInfo Info) {
+	Builder.Function(TEXT("Answer"), FDamagedSignature::GetDelegateSignature(), [&Current](UObject*, UHealthComponent* Target, FDamageInfo Info) {
 		if (Info.Value == 50.f)
 		{
-			Target->ApplyDamage(Damage(60.f));
+			Current->AnswerFirstHit(Target);
 		}
 	});
 	UClass* RetaliatorClass = Builder.Build();
 	ASSERT_NE(RetaliatorClass, nullptr);
-	FScriptDelegate HitAgain;
-	HitAgain.BindUFunction(NewObject<UObject>(GetTransientPackage(), RetaliatorClass), FName(TEXT("HitAgain")));
-	Health->OnDamaged.Add(HitAgain);
 
-	Health->ApplyDamage(Damage(50.f));
-	EXPECT_EQ(Log->Texts(), (FHealthLines{"HealthChanged 50", "Damaged 50 at 50", "HealthChanged -10", "Damaged 60 at -10", "Died 60 at -10"}));
-	EXPECT_TRUE(IsTimeoutRunning(Health));
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Current = &Case;
+		UHealthComponent* Health = SpawnHealthActor();
+		Listen(Health);
+		FScriptDelegate Answer;
+		Answer.BindUFunction(NewObject<UObject>(GetTransientPackage(), RetaliatorClass), FName(TEXT("Answer")));
+		Health->OnDamaged.Add(Answer);
+		Log->Clear();
+
+		Health->ApplyDamage(Damage(50.f));
+		EXPECT_EQ(Log->Texts(), Case.Announced);
+		EXPECT_TRUE(IsTimeoutRunning(Health));
+	}
 }
 
 TEST_F(FHealthDamageTest, DamageOutsideAPlayingWorldCountsWithoutTimeout)

@@ -29,7 +29,7 @@ void UHealthComponent::ApplyDamage(FDamageInfo DamageInfo)
 		return;
 	}
 
-	const uint32 Serial = ++CountedDamageSerial;
+	const uint32 DiedBroadcastsBefore = DiedBroadcastCount;
 	if (!bImmortal)
 	{
 		Health -= DamageInfo.Value;
@@ -37,10 +37,10 @@ void UHealthComponent::ApplyDamage(FDamageInfo DamageInfo)
 	}
 	OnDamaged.Broadcast(this, DamageInfo);
 
-	// Damage a listener applied meanwhile has already announced the death it caused; one death, one broadcast.
-	if (Health <= 0.f && Serial == CountedDamageSerial)
+	// A listener may have announced the death already (by a further lethal damage or HandleDeath); one death, one broadcast.
+	if (Health <= 0.f && DiedBroadcastsBefore == DiedBroadcastCount)
 	{
-		OnDied.Broadcast(this, DamageInfo);
+		HandleDeath(DamageInfo);
 	}
 
 	// Started after the broadcasts, so damage applied from inside them counts too.
@@ -70,6 +70,7 @@ void UHealthComponent::Die(FDamageInfo DeathDamageInfo)
 
 void UHealthComponent::HandleDeath(FDamageInfo LastDamageInfo)
 {
+	++DiedBroadcastCount;
 	OnDied.Broadcast(this, LastDamageInfo);
 }
 

@@ -116,6 +116,6 @@ protected:
 private:
 	void StartDamageTimeout();
 
-	/** Lets a damage tell whether listeners applied more damage meanwhile, which then announced its own outcome. */
-	uint32 CountedDamageSerial = 0;
+	/** Lets a damage tell whether its listeners announced a death meanwhile. */
+	uint32 DiedBroadcastCount = 0;
 };
