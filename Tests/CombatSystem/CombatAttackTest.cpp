@@ -31,6 +31,32 @@ TEST_F(FCombatTest, BeginPlayRunsContentFirstThenInitialisesAttacksUnderTheirKey
 	EXPECT_EQ(Orphan->Owner, nullptr) << "an owner that is no character";
 }
 
+TEST_F(FCombatTest, ContentAddingSlotsWhileWeaponsSpawnKeepsEverySpawnedWeaponInItsSlot)
+{
+	// Enough new slots to make the map grow under the walk.
+	OnSpawnWeapon = [this](UCombatComponent* Combat, TSubclassOf<AWeapon> Class, FGameplayTag Slot) {
+		for (const char* Added : {"Slot.Added1", "Slot.Added2", "Slot.Added3", "Slot.Added4", "Slot.Added5", "Slot.Added6", "Slot.Added7", "Slot.Added8"})
+		{
+			Slots(Combat).FindOrAdd(Tag(Added));
+		}
+		return SpawnWeapon(Combat, Slot, Class);
+	};
+	UCombatComponent* Combat = AddCombat(SpawnCharacter(), [&](UCombatComponent* New) {
+		Slots(New).Add(Tag("Slot.Right")).DefaultWeapon = WeaponClass;
+		Slots(New).Add(Tag("Slot.Left")).DefaultWeapon = WeaponClass;
+	});
+
+	EXPECT_EQ(TakeLog(), (FCombatLines{"Combat BeginPlay, character " + Name(Combat->GetCharacter()),
+		"SpawnWeapon BP_Weapon_C Slot.Right", "Weapon BeginPlay, attacks 0",
+		"SpawnWeapon BP_Weapon_C Slot.Left", "Weapon BeginPlay, attacks 0"})) << "slots added meanwhile have no default weapon";
+	AWeapon* Right = Combat->GetWeaponFromSlot(Tag("Slot.Right"));
+	AWeapon* Left = Combat->GetWeaponFromSlot(Tag("Slot.Left"));
+	EXPECT_TRUE(IsValid(Right));
+	EXPECT_TRUE(IsValid(Left));
+	EXPECT_NE(Right, Left);
+	EXPECT_EQ(Combat->GetWeaponFromSlot(Tag("Slot.Added1")), nullptr);
+}
+
 TEST_F(FCombatTest, AttacksRunBetweenStartAndEndAndTickMeanwhile)
 {
 	UCombatComponent* Combat = AddCombat(SpawnCharacter());

@@ -17,14 +17,16 @@ TEST_F(FWeaponTest, AttackNotificationsRegisterOnlyWithAnActiveComponentButAlway
 		const char* NotifiedTag;
 		bool bWithComponent;
 		bool bActive;
+		bool bComponentDestroyed;
 		FCombatLines StartEvents;
 		bool bRegistered;
 	};
 	const FCase Cases[] = {
-		{"held, active", "Attack.Swing", true, true, {"Swing Start", "WeaponAttackStarted Attack.Swing"}, true},
-		{"not held", "Attack.Other", true, true, {"WeaponAttackStarted Attack.Other"}, false},
-		{"held, inactive", "Attack.Swing", true, false, {"WeaponAttackStarted Attack.Swing"}, false},
-		{"held, no component", "Attack.Swing", false, true, {"WeaponAttackStarted Attack.Swing"}, false},
+		{"held, active", "Attack.Swing", true, true, false, {"Swing Start", "WeaponAttackStarted Attack.Swing"}, true},
+		{"not held", "Attack.Other", true, true, false, {"WeaponAttackStarted Attack.Other"}, false},
+		{"held, inactive", "Attack.Swing", true, false, false, {"WeaponAttackStarted Attack.Swing"}, false},
+		{"held, no component", "Attack.Swing", false, true, false, {"WeaponAttackStarted Attack.Swing"}, false},
+		{"held, component destroyed", "Attack.Swing", true, true, true, {"WeaponAttackStarted Attack.Swing"}, false},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -34,6 +36,10 @@ TEST_F(FWeaponTest, AttackNotificationsRegisterOnlyWithAnActiveComponentButAlway
 			Field<TArray<UAttackBase*>>(New, TEXT("InstancedAttacks")) = {MakeAttack(New, TEXT("Stale"), Tag("Attack.Swing")), nullptr, MakeAttack(New, TEXT("Swing"), Tag("Attack.Swing"))};
 		});
 		Combat->SetActive(Case.bActive);
+		if (Case.bComponentDestroyed)
+		{
+			Combat->DestroyComponent();
+		}
 		EXPECT_EQ(Capsule(Weapon)->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
 		EXPECT_EQ(Name(Attacks(Weapon).FindRef(Tag("Attack.Swing"))), "Swing") << "the later attack of a tag wins";
 		TakeLog();
@@ -49,6 +55,19 @@ TEST_F(FWeaponTest, AttackNotificationsRegisterOnlyWithAnActiveComponentButAlway
 		EXPECT_EQ(Capsule(Weapon)->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
 		EXPECT_FALSE(Field<bool>(Weapon, TEXT("bAttackStarted")));
 	}
+}
+
+TEST_F(FWeaponTest, ComboOfAWeaponWhoseCombatComponentWasDestroyedStartsNoMoveset)
+{
+	UCombatComponent* Combat = AddCombat(SpawnCharacter());
+	AWeapon* Weapon = SpawnWeapon(Combat, Tag("Slot.Right"));
+	Field<TMap<FGameplayTag, UAnimMontage*>>(Weapon, TEXT("ComboMontages")).Add(Tag("Combo.A"), MakeMontage(TEXT("AM_Combo")));
+	Combat->DestroyComponent();
+	TakeLog();
+
+	Weapon->StartCombo(Tag("Combo.A"));
+	EXPECT_EQ(TakeLog(), FCombatLines{"StartCombo Combo.A"});
+	EXPECT_FALSE(Combat->bIsAttack);
 }
 
 TEST_F(FWeaponTest, OverlapsReachOnlyTheRegisteredAttackOfTheWeaponsOwnSlot)
@@ -116,9 +135,15 @@ TEST_F(FWeaponTest, DetachDropsAPhysicsBodyWhereItIsAndSimulatesOneTickLater)
 	EXPECT_EQ(TakeLog(), (FCombatLines{"Swing Start", "WeaponAttackStarted Attack.Swing", "Swing End", "WeaponAttackEnded Attack.Swing"}));
 	EXPECT_EQ(Body->GetCollisionEnabled(), ECollisionEnabled::PhysicsOnly);
 
+	// Picked up again, its swing starts the attack and switches the capsule on and off again.
 	Weapon->AttachToActor(Character, FAttachmentTransformRules::KeepWorldTransform);
+	TakeLog();
 	Weapon->OnAttackStartedNotify(Tag("Attack.Swing"));
-	EXPECT_EQ(Body->GetCollisionEnabled(), ECollisionEnabled::QueryOnly) << "picked up again, it swings as before";
+	EXPECT_EQ(Body->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
+	EXPECT_EQ(Combat->WeaponActiveAttacks.FindRef(Tag("Slot.Right")), Attacks(Weapon).FindRef(Tag("Attack.Swing")));
+	Weapon->OnAttackEndedNotify(Tag("Attack.Swing"));
+	EXPECT_EQ(TakeLog(), (FCombatLines{"Swing Start", "WeaponAttackStarted Attack.Swing", "Swing End", "WeaponAttackEnded Attack.Swing"}));
+	EXPECT_EQ(Body->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
 }
 
 TEST_F(FWeaponTest, DestroyingTheCharacterDestroysItsWeaponsAttachedOrDetached)

@@ -11,17 +11,22 @@ AWeapon* UCombatComponent::GetWeaponFromSlot(FGameplayTag WeaponSlotTag) const
 
 void UCombatComponent::SpawnDefaultWeapons()
 {
-	for (TPair<FGameplayTag, FWeaponSlot>& Entry : WeaponSlots)
+	// SpawnWeapon is content and may add or remove slots: walk a copy of the keys and find each slot again after it.
+	TArray<FGameplayTag> SlotTags;
+	WeaponSlots.GetKeys(SlotTags);
+	for (const FGameplayTag& SlotTag : SlotTags)
 	{
-		UClass* WeaponClass = Entry.Value.DefaultWeapon;
+		const FWeaponSlot* Slot = WeaponSlots.Find(SlotTag);
+		UClass* WeaponClass = Slot ? Slot->DefaultWeapon.Get() : nullptr;
 		if (!IsValid(WeaponClass) || !WeaponClass->IsChildOf(AWeapon::StaticClass()))
 		{
 			continue;
 		}
+		AWeapon* Spawned = SpawnWeapon(WeaponClass, SlotTag);
 		// The slot keeps what the content spawned, or nothing could ever reach the weapon.
-		if (AWeapon* Spawned = SpawnWeapon(WeaponClass, Entry.Key); IsValid(Spawned))
+		if (FWeaponSlot* SlotAfterSpawn = WeaponSlots.Find(SlotTag); SlotAfterSpawn && IsValid(Spawned))
 		{
-			Entry.Value.Weapon = Spawned;
+			SlotAfterSpawn->Weapon = Spawned;
 		}
 	}
 }

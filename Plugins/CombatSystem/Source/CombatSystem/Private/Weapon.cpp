@@ -47,7 +47,7 @@ void AWeapon::OnAttackStartedNotify(FGameplayTag AttackTag)
 {
 	bAttackStarted = true;
 	UAttackBase* Attack = Attacks.FindRef(AttackTag);
-	if (Attack && CombatComponent && CombatComponent->IsActive())
+	if (Attack && IsValid(CombatComponent) && CombatComponent->IsActive())
 	{
 		// A previous attack of the slot is replaced, not ended.
 		CombatComponent->WeaponActiveAttacks.Add(SlotTag, Attack);
@@ -61,7 +61,7 @@ void AWeapon::OnAttackEndedNotify(FGameplayTag AttackTag)
 {
 	bAttackStarted = false;
 	UAttackBase* Attack = Attacks.FindRef(AttackTag);
-	if (Attack && CombatComponent)
+	if (Attack && IsValid(CombatComponent))
 	{
 		CombatComponent->EndWeaponAttack(SlotTag, Attack);
 	}
@@ -107,7 +107,7 @@ void AWeapon::EndOverlap_Implementation(UPrimitiveComponent* OverlappedComponent
 void AWeapon::StartCombo(FGameplayTag ComboTag)
 {
 	UAnimMontage* Montage = ComboMontages.FindRef(ComboTag);
-	if (CombatComponent && CombatComponent->IsActive() && IsValid(Montage))
+	if (IsValid(CombatComponent) && CombatComponent->IsActive() && IsValid(Montage))
 	{
 		CombatComponent->StartMoveset(Montage);
 	}
