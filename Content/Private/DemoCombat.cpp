@@ -12,6 +12,7 @@
 #include "Components/HealthComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Content/ContentRegistry.h"
+#include "Content/PropertyValue.h"
 #include "DemoAssetPaths.h"
 #include "DemoStory.h"
 #include "EnhancedInputComponent.h"
@@ -37,15 +38,6 @@ namespace
 		return FGameplayTag::RequestGameplayTag(FName(Name));
 	}
 
-	/** Content sets protected properties by name, as a Blueprint's defaults do. */
-	template<class T>
-	T& Field(UObject* Object, const TCHAR* Name)
-	{
-		FProperty* Property = FindFProperty<FProperty>(Object->GetClass(), FName(Name));
-		check(Property);
-		return *Property->ContainerPtrToValuePtr<T>(Object);
-	}
-
 	/** ApplyAttackToTarget is protected and Blueprint-callable: content reaches it by name. */
 	void ApplyAttackToTarget(UAttackBase* Attack, AActor* Target, const FHitResult& Hit)
 	{
@@ -65,8 +57,8 @@ namespace
 	void AddAttackWindow(UAnimMontage* Montage, float Start)
 	{
 		UAnimNotifyState_WeaponAttack* Window = NewObject<UAnimNotifyState_WeaponAttack>(Montage);
-		Field<FGameplayTag>(Window, TEXT("AttackTag")) = Tag(TEXT("Attack.Swing"));
-		Field<FGameplayTag>(Window, TEXT("SlotTag")) = Tag(TEXT("Slot.Right"));
+		PropertyValue<FGameplayTag>(Window, TEXT("AttackTag")) = Tag(TEXT("Attack.Swing"));
+		PropertyValue<FGameplayTag>(Window, TEXT("SlotTag")) = Tag(TEXT("Slot.Right"));
 		FAnimNotifyEvent& Event = Montage->Notifies.Emplace_GetRef();
 		Event.NotifyStateClass = Window;
 		Event.SetTime(Start);
@@ -86,7 +78,7 @@ namespace
 		UAnimNotify_ComboSection* NextSection = NewObject<UAnimNotify_ComboSection>(Montage);
 		FGameplayTagContainer ComboTags;
 		ComboTags.AddTag(Tag(TEXT("Combo.Slash")));
-		Field<TMap<FName, FGameplayTagContainer>>(NextSection, TEXT("NextAttackSections")).Add(FName(TEXT("Attack2")), ComboTags);
+		PropertyValue<TMap<FName, FGameplayTagContainer>>(NextSection, TEXT("NextAttackSections")).Add(FName(TEXT("Attack2")), ComboTags);
 		FAnimNotifyEvent& Event = Montage->Notifies.Emplace_GetRef();
 		Event.Notify = NextSection;
 		Event.SetTime(0.8f);
@@ -152,10 +144,10 @@ namespace
 		}
 		AWeapon* Sword = World->SpawnActorDeferred<AWeapon>(WeaponClass, FTransform::Identity);
 		Sword->SlotTag = SlotTag;
-		Field<UCombatComponent*>(Sword, TEXT("CombatComponent")) = Combat;
+		PropertyValue<UCombatComponent*>(Sword, TEXT("CombatComponent")) = Combat;
 		Sword->FinishSpawning(FTransform::Identity);
 		Sword->AttachToActor(Hero, FAttachmentTransformRules::KeepRelativeTransform);
-		Field<TObjectPtr<UCapsuleComponent>>(Sword, TEXT("CapsuleComponent"))->SetRelativeLocation(FVector(40, 0, 0));
+		PropertyValue<TObjectPtr<UCapsuleComponent>>(Sword, TEXT("CapsuleComponent"))->SetRelativeLocation(FVector(40, 0, 0));
 		DemoStory::Log(FString::Printf(TEXT("hero: the combat component asks for its %s; the content spawns %s"), *SlotTag.ToString(), *WeaponClass->GetName()));
 		return Sword;
 	}

@@ -82,7 +82,7 @@ TEST_F(FCombatTest, StartRequestsStartFromIdleAndOnlyQueueWhileAttacking)
 		};
 		UCombatComponent* Combat = AddCombat(Character, [&](UCombatComponent* New) { Movesets(New).Add(Tag("Moveset.A"), PickMontage(TEXT("AM_Moveset"))); });
 		AWeapon* Weapon = SpawnWeapon(Combat, Tag("Slot.Hand"));
-		Field<TMap<FGameplayTag, UAnimMontage*>>(Weapon, TEXT("ComboMontages")).Add(Tag("Combo.A"), PickMontage(TEXT("AM_Combo")));
+		PropertyValue<TMap<FGameplayTag, UAnimMontage*>>(Weapon, TEXT("ComboMontages")).Add(Tag("Combo.A"), PickMontage(TEXT("AM_Combo")));
 		Slots(Combat).Add(Tag("Slot.Hand")).Weapon = Weapon;
 		Combat->SetActive(Case.bActive);
 		Combat->bIsAttack = Case.bAttacking;

@@ -33,15 +33,15 @@ TEST_F(FCombatTest, PlayerKillsAnEnemyWithATwoSectionWeaponCombo)
 	for (const float Start : {0.2f, 1.2f})
 	{
 		UAnimNotifyState_WeaponAttack* Window = NewObject<UAnimNotifyState_WeaponAttack>(Combo);
-		Field<FGameplayTag>(Window, TEXT("AttackTag")) = Tag("Attack.Swing");
-		Field<FGameplayTag>(Window, TEXT("SlotTag")) = Tag("Slot.Right");
+		PropertyValue<FGameplayTag>(Window, TEXT("AttackTag")) = Tag("Attack.Swing");
+		PropertyValue<FGameplayTag>(Window, TEXT("SlotTag")) = Tag("Slot.Right");
 		FAnimNotifyEvent& Event = Combo->Notifies.Emplace_GetRef();
 		Event.NotifyStateClass = Window;
 		Event.SetTime(Start);
 		Event.SetDuration(0.3f);
 	}
 	UAnimNotify_ComboSection* Next = NewObject<UAnimNotify_ComboSection>(Combo);
-	Field<TMap<FName, FGameplayTagContainer>>(Next, TEXT("NextAttackSections")).Add(FName(TEXT("Attack2")), Tags({"Combo.Slash"}));
+	PropertyValue<TMap<FName, FGameplayTagContainer>>(Next, TEXT("NextAttackSections")).Add(FName(TEXT("Attack2")), Tags({"Combo.Slash"}));
 	FAnimNotifyEvent& NextEvent = Combo->Notifies.Emplace_GetRef();
 	NextEvent.Notify = Next;
 	NextEvent.SetTime(0.8f);
@@ -66,9 +66,9 @@ TEST_F(FCombatTest, PlayerKillsAnEnemyWithATwoSectionWeaponCombo)
 			Swing->AttackTag = Tag("Attack.Swing");
 			Swing->AttackType = Tag("Type.Slash");
 			Swing->Damage = 60.f;
-			Field<TArray<UAttackBase*>>(Sword, TEXT("InstancedAttacks")).Add(Swing);
-			Field<TMap<FGameplayTag, UAnimMontage*>>(Sword, TEXT("ComboMontages")).Add(Tag("Combo.Slash"), Combo);
-			Field<TMap<TEnumAsByte<EPhysicalSurface>, FImpactSoundTypes>>(Sword, TEXT("ImpactSounds")).Add(SurfaceType_Default).AttackSounds.Add(Tag("Type.Slash")).ImpactSounds.Add({Hit, true});
+			PropertyValue<TArray<UAttackBase*>>(Sword, TEXT("InstancedAttacks")).Add(Swing);
+			PropertyValue<TMap<FGameplayTag, UAnimMontage*>>(Sword, TEXT("ComboMontages")).Add(Tag("Combo.Slash"), Combo);
+			PropertyValue<TMap<TEnumAsByte<EPhysicalSurface>, FImpactSoundTypes>>(Sword, TEXT("ImpactSounds")).Add(SurfaceType_Default).AttackSounds.Add(Tag("Type.Slash")).ImpactSounds.Add({Hit, true});
 		});
 		Capsule(Spawned)->SetRelativeLocation(FVector(40, 0, 0));
 		// The weapon's constructor bound its capsule; spawning must have pointed that binding at this weapon.
@@ -91,8 +91,8 @@ TEST_F(FCombatTest, PlayerKillsAnEnemyWithATwoSectionWeaponCombo)
 
 	EXPECT_EQ(TakeLog(), (FCombatLines{"StartMoveset AM_Combo", "Swing starts", "Swing hits " + Name(Enemy), "Swing ends",
 		"ComboSectionEnded", "Swing starts", "Swing hits " + Name(Enemy), Name(Enemy) + " dies", "Swing ends"}));
-	const TArray<FRecordedSound>& Sounds = FAudioDeviceRecorder::Get().GetPlayedSounds();
+	const TArray<FActiveSound>& Sounds = FAudioDeviceRecorder::Get().GetPlayedSounds();
 	ASSERT_EQ(Sounds.Num(), 2) << "one impact per hit";
 	EXPECT_EQ(Sounds[0].Sound, Hit);
-	EXPECT_TRUE(Sounds[0].bAtLocation);
+	EXPECT_TRUE(Sounds[0].bLocationDefined);
 }

@@ -9,10 +9,11 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Content/ContentClassBuilder.h"
 #include "Content/ContentRegistry.h"
+#include "Content/PropertyValue.h"
 #include "Engine/World.h"
 #include "GameFramework/Character.h"
 #include "GameplayTagsManager.h"
-#include "Sound/SoundRecorder.h"
+#include "Recording/AudioDeviceRecorder.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 #include "Weapon.h"
@@ -63,20 +64,12 @@ protected:
 		return Container;
 	}
 
-	template<class T>
-	static T& Field(UObject* Object, const TCHAR* Name)
-	{
-		FProperty* Property = FindFProperty<FProperty>(Object->GetClass(), Name);
-		EXPECT_NE(Property, nullptr) << TCHAR_TO_UTF8(Name);
-		return *Property->ContainerPtrToValuePtr<T>(Object);
-	}
-
-	static bool& MakeNextAttack(UCombatComponent* Combat) { return Field<bool>(Combat, TEXT("bMakeNextAttack")); }
-	static FGameplayTagContainer& NextAttackTags(UCombatComponent* Combat) { return Field<FGameplayTagContainer>(Combat, TEXT("NextAttackTags")); }
-	static TMap<FGameplayTag, UAttackBase*>& Attacks(UObject* Owner) { return Field<TMap<FGameplayTag, UAttackBase*>>(Owner, TEXT("Attacks")); }
-	static TMap<FGameplayTag, UAnimMontage*>& Movesets(UCombatComponent* Combat) { return Field<TMap<FGameplayTag, UAnimMontage*>>(Combat, TEXT("AttackMovesets")); }
-	static TMap<FGameplayTag, FWeaponSlot>& Slots(UCombatComponent* Combat) { return Field<TMap<FGameplayTag, FWeaponSlot>>(Combat, TEXT("WeaponSlots")); }
-	static UCapsuleComponent* Capsule(AWeapon* Weapon) { return Field<TObjectPtr<UCapsuleComponent>>(Weapon, TEXT("CapsuleComponent")); }
+	static bool& MakeNextAttack(UCombatComponent* Combat) { return PropertyValue<bool>(Combat, TEXT("bMakeNextAttack")); }
+	static FGameplayTagContainer& NextAttackTags(UCombatComponent* Combat) { return PropertyValue<FGameplayTagContainer>(Combat, TEXT("NextAttackTags")); }
+	static TMap<FGameplayTag, UAttackBase*>& Attacks(UObject* Owner) { return PropertyValue<TMap<FGameplayTag, UAttackBase*>>(Owner, TEXT("Attacks")); }
+	static TMap<FGameplayTag, UAnimMontage*>& Movesets(UCombatComponent* Combat) { return PropertyValue<TMap<FGameplayTag, UAnimMontage*>>(Combat, TEXT("AttackMovesets")); }
+	static TMap<FGameplayTag, FWeaponSlot>& Slots(UCombatComponent* Combat) { return PropertyValue<TMap<FGameplayTag, FWeaponSlot>>(Combat, TEXT("WeaponSlots")); }
+	static UCapsuleComponent* Capsule(AWeapon* Weapon) { return PropertyValue<TObjectPtr<UCapsuleComponent>>(Weapon, TEXT("CapsuleComponent")); }
 
 	/** The protected native event, called the way content's attack graph calls it. */
 	static void ApplyAttackToTarget(UAttackBase* Attack, AActor* Target, const FHitResult& Hit)
@@ -125,7 +118,7 @@ protected:
 	{
 		AWeapon* Weapon = World->SpawnActorDeferred<AWeapon>(Class ? Class : WeaponClass, FTransform::Identity);
 		Weapon->SlotTag = SlotTag;
-		Field<UCombatComponent*>(Weapon, TEXT("CombatComponent")) = Combat;
+		PropertyValue<UCombatComponent*>(Weapon, TEXT("CombatComponent")) = Combat;
 		if (Setup)
 		{
 			Setup(Weapon);

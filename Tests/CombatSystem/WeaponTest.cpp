@@ -33,7 +33,7 @@ TEST_F(FWeaponTest, AttackNotificationsRegisterOnlyWithAnActiveComponentButAlway
 		SCOPED_TRACE(Case.Name);
 		UCombatComponent* Combat = AddCombat(SpawnCharacter());
 		AWeapon* Weapon = SpawnWeapon(Case.bWithComponent ? Combat : nullptr, Tag("Slot.Right"), nullptr, [&](AWeapon* New) {
-			Field<TArray<UAttackBase*>>(New, TEXT("InstancedAttacks")) = {MakeAttack(New, TEXT("Stale"), Tag("Attack.Swing")), nullptr, MakeAttack(New, TEXT("Swing"), Tag("Attack.Swing"))};
+			PropertyValue<TArray<UAttackBase*>>(New, TEXT("InstancedAttacks")) = {MakeAttack(New, TEXT("Stale"), Tag("Attack.Swing")), nullptr, MakeAttack(New, TEXT("Swing"), Tag("Attack.Swing"))};
 		});
 		Combat->SetActive(Case.bActive);
 		if (Case.bComponentDestroyed)
@@ -48,12 +48,12 @@ TEST_F(FWeaponTest, AttackNotificationsRegisterOnlyWithAnActiveComponentButAlway
 		EXPECT_EQ(TakeLog(), Case.StartEvents);
 		EXPECT_EQ(Combat->WeaponActiveAttacks.Contains(Tag("Slot.Right")), Case.bRegistered);
 		EXPECT_EQ(Capsule(Weapon)->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
-		EXPECT_TRUE(Field<bool>(Weapon, TEXT("bAttackStarted")));
+		EXPECT_TRUE(PropertyValue<bool>(Weapon, TEXT("bAttackStarted")));
 
 		Weapon->OnAttackEndedNotify(Tag(Case.NotifiedTag));
 		EXPECT_FALSE(Combat->HasActiveAttack());
 		EXPECT_EQ(Capsule(Weapon)->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
-		EXPECT_FALSE(Field<bool>(Weapon, TEXT("bAttackStarted")));
+		EXPECT_FALSE(PropertyValue<bool>(Weapon, TEXT("bAttackStarted")));
 	}
 }
 
@@ -61,7 +61,7 @@ TEST_F(FWeaponTest, ComboOfAWeaponWhoseCombatComponentWasDestroyedStartsNoMovese
 {
 	UCombatComponent* Combat = AddCombat(SpawnCharacter());
 	AWeapon* Weapon = SpawnWeapon(Combat, Tag("Slot.Right"));
-	Field<TMap<FGameplayTag, UAnimMontage*>>(Weapon, TEXT("ComboMontages")).Add(Tag("Combo.A"), MakeMontage(TEXT("AM_Combo")));
+	PropertyValue<TMap<FGameplayTag, UAnimMontage*>>(Weapon, TEXT("ComboMontages")).Add(Tag("Combo.A"), MakeMontage(TEXT("AM_Combo")));
 	Combat->DestroyComponent();
 	TakeLog();
 
@@ -104,7 +104,7 @@ TEST_F(FWeaponTest, DetachDropsAPhysicsBodyWhereItIsAndSimulatesOneTickLater)
 	ACharacter* Character = SpawnCharacter(FVector(100, 0, 0));
 	UCombatComponent* Combat = AddCombat(Character);
 	AWeapon* Weapon = SpawnWeapon(Combat, Tag("Slot.Right"), nullptr, [&](AWeapon* New) {
-		Field<TArray<UAttackBase*>>(New, TEXT("InstancedAttacks")) = {MakeAttack(New, TEXT("Swing"), Tag("Attack.Swing"))};
+		PropertyValue<TArray<UAttackBase*>>(New, TEXT("InstancedAttacks")) = {MakeAttack(New, TEXT("Swing"), Tag("Attack.Swing"))};
 	});
 	Weapon->GetRootComponent()->SetRelativeLocation(FVector(0, 50, 0));
 	AWeapon* Fixed = SpawnWeapon(Combat, Tag("Slot.Left"), nullptr, [](AWeapon* New) { New->bIsDetachable = false; });
@@ -203,7 +203,7 @@ TEST_F(FWeaponTest, ImpactSoundIsChosenBySurfaceThenAttackType)
 		return Result;
 	};
 	AWeapon* Weapon = SpawnWeapon(nullptr, Tag("Slot.Right"), nullptr, [&](AWeapon* New) {
-		auto& Sounds = Field<TMap<TEnumAsByte<EPhysicalSurface>, FImpactSoundTypes>>(New, TEXT("ImpactSounds"));
+		auto& Sounds = PropertyValue<TMap<TEnumAsByte<EPhysicalSurface>, FImpactSoundTypes>>(New, TEXT("ImpactSounds"));
 		Sounds.Add(SurfaceType_Default).AttackSounds.Add(Tag("Type.Blunt"), Set({{Thud, true}}));
 		FImpactSoundTypes& OnMetal = Sounds.Add(SurfaceType1);
 		OnMetal.AttackSounds.Add(Tag("Type.Blunt"), Set({{Clang, false}}));
@@ -218,7 +218,7 @@ TEST_F(FWeaponTest, ImpactSoundIsChosenBySurfaceThenAttackType)
 		UPhysicalMaterial* Material;
 		const char* AttackType;
 		USoundBase* Played;
-		bool bAtLocation;
+		bool bLocationDefined;
 	};
 	const FCase Cases[] = {
 		{"no material: default surface, at the hit location", nullptr, "Type.Blunt", Thud, true},
@@ -239,15 +239,15 @@ TEST_F(FWeaponTest, ImpactSoundIsChosenBySurfaceThenAttackType)
 		Hit.PhysMaterial = Case.Material;
 		Blunt->Owner = Weapon;
 		ApplyAttackToTarget(Blunt, nullptr, Hit);
-		const TArray<FRecordedSound>& Played = FAudioDeviceRecorder::Get().GetPlayedSounds();
+		const TArray<FActiveSound>& Played = FAudioDeviceRecorder::Get().GetPlayedSounds();
 		ASSERT_EQ(Played.Num(), Case.Played ? 1 : 0);
 		if (Case.Played)
 		{
 			EXPECT_EQ(Played[0].Sound, Case.Played);
-			EXPECT_EQ(Played[0].bAtLocation, Case.bAtLocation);
+			EXPECT_EQ(Played[0].bLocationDefined, Case.bLocationDefined);
 			EXPECT_EQ(Played[0].WorldContextObject, Weapon);
-			EXPECT_EQ(Played[0].Location, Case.bAtLocation ? Hit.Location : FVector::ZeroVector);
-			EXPECT_EQ(Played[0].bIsUISound, !Case.bAtLocation);
+			EXPECT_EQ(Played[0].Location, Case.bLocationDefined ? Hit.Location : FVector::ZeroVector);
+			EXPECT_EQ(Played[0].bIsUISound, !Case.bLocationDefined);
 		}
 	}
 }
@@ -256,7 +256,7 @@ TEST_F(FWeaponTest, EveryImpactSoundOfASetCanBePicked)
 {
 	USoundWave* Sounds[] = {NewObject<USoundWave>(), NewObject<USoundWave>(), NewObject<USoundWave>()};
 	AWeapon* Weapon = SpawnWeapon(nullptr, Tag("Slot.Right"), nullptr, [&](AWeapon* New) {
-		FAttackImpactSoundSet& Set = Field<TMap<TEnumAsByte<EPhysicalSurface>, FImpactSoundTypes>>(New, TEXT("ImpactSounds")).Add(SurfaceType_Default).AttackSounds.Add(Tag("Type.Blunt"));
+		FAttackImpactSoundSet& Set = PropertyValue<TMap<TEnumAsByte<EPhysicalSurface>, FImpactSoundTypes>>(New, TEXT("ImpactSounds")).Add(SurfaceType_Default).AttackSounds.Add(Tag("Type.Blunt"));
 		for (USoundWave* Sound : Sounds)
 		{
 			Set.ImpactSounds.Add({Sound, true});
@@ -271,7 +271,7 @@ TEST_F(FWeaponTest, EveryImpactSoundOfASetCanBePicked)
 		ApplyAttackToTarget(Blunt, nullptr, FHitResult());
 	}
 	std::set<USoundBase*> Picked;
-	for (const FRecordedSound& Played : FAudioDeviceRecorder::Get().GetPlayedSounds())
+	for (const FActiveSound& Played : FAudioDeviceRecorder::Get().GetPlayedSounds())
 	{
 		Picked.insert(Played.Sound);
 	}

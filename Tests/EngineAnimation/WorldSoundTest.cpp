@@ -3,7 +3,7 @@
 #include "Kismet/GameplayStatics.h"
 #include "Sound/SoundAttenuation.h"
 #include "Sound/SoundConcurrency.h"
-#include "Sound/SoundRecorder.h"
+#include "Recording/AudioDeviceRecorder.h"
 #include "Sound/SoundWave.h"
 
 class FWorldSoundTest : public FWorldTest
@@ -23,7 +23,7 @@ protected:
 		FWorldTest::TearDown();
 	}
 
-	const TArray<FRecordedSound>& Played() const { return FAudioDeviceRecorder::Get().GetPlayedSounds(); }
+	const TArray<FActiveSound>& Played() const { return FAudioDeviceRecorder::Get().GetPlayedSounds(); }
 
 	AActor* Context = nullptr;
 	USoundWave* Sound = nullptr;
@@ -37,21 +37,21 @@ TEST_F(FWorldSoundTest, PlayAtLocationRecordsEveryArgument)
 	UGameplayStatics::PlaySoundAtLocation(Context, Sound, FVector(4.0, 5.0, 6.0));
 	ASSERT_EQ(Played().Num(), 2);
 
-	const FRecordedSound& Full = Played()[0];
+	const FActiveSound& Full = Played()[0];
 	EXPECT_EQ(Full.WorldContextObject, Context);
 	EXPECT_EQ(Full.Sound, Sound);
-	EXPECT_TRUE(Full.bAtLocation);
+	EXPECT_TRUE(Full.bLocationDefined);
 	EXPECT_EQ(Full.Location, FVector(1.0, 2.0, 3.0));
 	EXPECT_EQ(Full.Rotation, FRotator(0.0, 90.0, 0.0));
 	EXPECT_EQ(Full.VolumeMultiplier, 0.5f);
 	EXPECT_EQ(Full.PitchMultiplier, 1.5f);
-	EXPECT_EQ(Full.StartTime, 0.25f);
+	EXPECT_EQ(Full.RequestedStartTime, 0.25f);
 	EXPECT_EQ(Full.AttenuationSettings, Attenuation);
 	EXPECT_EQ(Full.ConcurrencySettings, Concurrency);
 	EXPECT_EQ(Full.OwningActor, Context);
 	EXPECT_EQ(Full.InitialParams, nullptr);
 
-	const FRecordedSound& Short = Played()[1];
+	const FActiveSound& Short = Played()[1];
 	EXPECT_EQ(Short.Location, FVector(4.0, 5.0, 6.0));
 	EXPECT_EQ(Short.Rotation, FRotator::ZeroRotator);
 	EXPECT_EQ(Short.VolumeMultiplier, 1.f);
@@ -65,12 +65,12 @@ TEST_F(FWorldSoundTest, Play2DRecordsNoPlaceAndItsFlags)
 	UGameplayStatics::PlaySound2D(Context, Sound);
 	UGameplayStatics::PlaySound2D(Context, Sound, 0.75f, 1.25f, 0.5f, Concurrency, Context, false);
 	ASSERT_EQ(Played().Num(), 2);
-	EXPECT_FALSE(Played()[0].bAtLocation);
+	EXPECT_FALSE(Played()[0].bLocationDefined);
 	EXPECT_TRUE(Played()[0].bIsUISound);
 	EXPECT_EQ(Played()[0].VolumeMultiplier, 1.f);
 	EXPECT_EQ(Played()[1].VolumeMultiplier, 0.75f);
 	EXPECT_EQ(Played()[1].PitchMultiplier, 1.25f);
-	EXPECT_EQ(Played()[1].StartTime, 0.5f);
+	EXPECT_EQ(Played()[1].RequestedStartTime, 0.5f);
 	EXPECT_EQ(Played()[1].ConcurrencySettings, Concurrency);
 	EXPECT_EQ(Played()[1].OwningActor, Context);
 	EXPECT_FALSE(Played()[1].bIsUISound);

@@ -2,6 +2,7 @@
 
 #include "ContainerItemBase.h"
 #include "Content/ContentRegistry.h"
+#include "Content/PropertyValue.h"
 #include "CoreTestPrinters.h"
 #include "GameplayTagContainer.h"
 #include "InventoryEventLog.h"
@@ -56,15 +57,6 @@ TArray<FPlacedStack> CellsOf(const TGrid* Grid)
 		Result.Add({Entry.Key, Entry.Value});
 	}
 	return Result;
-}
-
-/** A reflected property reached by name, as content reads and edits it; T must be the property's C++ type. */
-template<class T>
-T& PropertyValue(UObject* Object, const TCHAR* Name)
-{
-	const FProperty* const Property = FindFProperty<FProperty>(Object->GetClass(), Name);
-	check(Property && Property->GetSize() == int32(sizeof(T)));
-	return *Property->ContainerPtrToValuePtr<T>(Object);
 }
 
 /** Every test starts from an empty object system and leaves nothing behind. */

@@ -11,7 +11,7 @@
 #include "LaunchEngineLoop.h"
 #include "Misc/CommandLine.h"
 #include "Sound/SoundBase.h"
-#include "Sound/SoundRecorder.h"
+#include "Recording/AudioDeviceRecorder.h"
 
 #include <cstdio>
 
@@ -40,12 +40,12 @@ namespace
 	/** The stand-in records what would be heard; the timeline shows each new sound. */
 	void LogNewSounds(int32& SoundsLogged)
 	{
-		const TArray<FRecordedSound>& Sounds = FAudioDeviceRecorder::Get().GetPlayedSounds();
+		const TArray<FActiveSound>& Sounds = FAudioDeviceRecorder::Get().GetPlayedSounds();
 		for (; SoundsLogged < Sounds.Num(); ++SoundsLogged)
 		{
-			const FRecordedSound& Played = Sounds[SoundsLogged];
+			const FActiveSound& Played = Sounds[SoundsLogged];
 			DemoStory::Log(FString::Printf(TEXT("sound: %s plays %s"), *(Played.Sound ? Played.Sound->GetName() : FString(TEXT("None"))),
-				Played.bAtLocation ? *FString::Printf(TEXT("at %s"), *Played.Location.ToString()) : TEXT("in 2D")));
+				Played.bLocationDefined ? *FString::Printf(TEXT("at %s"), *Played.Location.ToString()) : TEXT("in 2D")));
 		}
 	}
 

@@ -11,9 +11,19 @@
 #include "HAL/UnrealMemory.h"
 #include "Internationalization/Text.h"
 #include "Logging/LogMacros.h"
-#include "Misc/Char.h"
+#include "Math/Color.h"
+#include "Math/IntPoint.h"
+#include "Math/Quat.h"
+#include "Math/Rotator.h"
+#include "Math/Transform.h"
+#include "Math/UnrealMathUtility.h"
+#include "Math/Vector.h"
+#include "Math/Vector2D.h"
 #include "Misc/CString.h"
+#include "Misc/Char.h"
 #include "Misc/EnumClassFlags.h"
+#include "Misc/Guid.h"
+#include "Misc/Optional.h"
 #include "Templates/Function.h"
 #include "Templates/SharedPointer.h"
 #include "Templates/Sorting.h"
@@ -22,35 +32,3 @@
 #include "Templates/UnrealTemplate.h"
 #include "UObject/NameTypes.h"
 #include "UObject/WeakObjectPtrTemplates.h"
-
-// Math and the other value types live beside these in Core.
-#if __has_include("Math/UnrealMathUtility.h")
-#include "Math/UnrealMathUtility.h"
-#endif
-#if __has_include("Math/Vector.h")
-#include "Math/Vector.h"
-#endif
-#if __has_include("Math/Vector2D.h")
-#include "Math/Vector2D.h"
-#endif
-#if __has_include("Math/Rotator.h")
-#include "Math/Rotator.h"
-#endif
-#if __has_include("Math/Quat.h")
-#include "Math/Quat.h"
-#endif
-#if __has_include("Math/Transform.h")
-#include "Math/Transform.h"
-#endif
-#if __has_include("Math/IntPoint.h")
-#include "Math/IntPoint.h"
-#endif
-#if __has_include("Math/Color.h")
-#include "Math/Color.h"
-#endif
-#if __has_include("Misc/Guid.h")
-#include "Misc/Guid.h"
-#endif
-#if __has_include("Misc/Optional.h")
-#include "Misc/Optional.h"
-#endif

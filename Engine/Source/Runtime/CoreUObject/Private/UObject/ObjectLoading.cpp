@@ -1,4 +1,3 @@
-#include "Content/ContentRegistry.h"
 #include "Templates/Casts.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
@@ -7,6 +6,8 @@
 
 namespace
 {
+	UE::CoreUObject::IAssetSource* GAssetSource = nullptr;
+
 	UObject* LoadAnyObject(UObject* Outer, const TCHAR* Name)
 	{
 		if (!Name)
@@ -19,7 +20,7 @@ namespace
 			return IsValid(Found) ? Found : nullptr;
 		}
 		const FSoftObjectPath Path(Name);
-		UObject* Asset = FContentRegistry::Get().LoadAsset(Path);
+		UObject* Asset = GAssetSource ? GAssetSource->LoadAsset(Path) : StaticFindObject(UObject::StaticClass(), nullptr, *Path.GetAssetPathString());
 		if (!Asset || Path.GetSubPathString().IsEmpty())
 		{
 			return Asset;
@@ -46,4 +47,9 @@ UClass* StaticLoadClass(UClass* BaseClass, UObject* InOuter, const TCHAR* Name, 
 	}
 	UClass* Class = Cast<UClass>(LoadAnyObject(InOuter, Name));
 	return Class && Class->IsChildOf(BaseClass) ? Class : nullptr;
+}
+
+void UE::CoreUObject::SetAssetSource(IAssetSource* Source)
+{
+	GAssetSource = Source;
 }

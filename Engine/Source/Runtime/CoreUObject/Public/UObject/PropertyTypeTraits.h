@@ -11,9 +11,7 @@
 #include "UObject/WeakObjectPtr.h"
 #include "Templates/SubclassOf.h"
 #include "Misc/DateTime.h"
-#if __has_include("Containers/EnumAsByte.h")
 #include "Containers/EnumAsByte.h"
-#endif
 
 #include <string_view>
 #include <type_traits>
@@ -134,7 +132,6 @@ namespace UE::CodeGen
 		}
 	};
 
-#if __has_include("Containers/EnumAsByte.h")
 	template<class E>
 	struct TPropertyFactory<TEnumAsByte<E>>
 	{
@@ -145,7 +142,6 @@ namespace UE::CodeGen
 			return new FByteProperty(Owner, Name, Offset, Flags, &StaticEnum<E>);
 		}
 	};
-#endif
 
 	template<class T>
 		requires(Private::CHasStaticStruct<T> || Private::CIsCoreStruct<T>)
@@ -219,12 +215,15 @@ namespace UE::CodeGen
 	struct TPropertyFactory<TWeakObjectPtr<T, TWeakObjectPtrBase>>
 	{
 		using FValue = TWeakObjectPtr<T, TWeakObjectPtrBase>;
+		// The value is reached through its untyped base, so a forward-declared T is enough to register it;
+		// the property checks the class of what is set.
+		static_assert(sizeof(FValue) == sizeof(TWeakObjectPtrBase), "TWeakObjectPtr is stored as its base.");
 
 		static FProperty* Create(FFieldVariant Owner, FName Name, int32 Offset, EPropertyFlags Flags)
 		{
 			const FObjectValueAccessors Accessors{
-				[](const void* Value) -> UObject* { return static_cast<const FValue*>(Value)->Get(); },
-				[](void* Value, UObject* Object) { *static_cast<FValue*>(Value) = Cast<T>(Object); }};
+				[](const void* Value) -> UObject* { return static_cast<const TWeakObjectPtrBase*>(Value)->Get(); },
+				[](void* Value, UObject* Object) { *static_cast<TWeakObjectPtrBase*>(Value) = Object; }};
 			return new FWeakObjectProperty(Owner, Name, Offset, Flags, GetValueOps<FValue>(), Private::GetTypeName<T>(), Accessors);
 		}
 	};

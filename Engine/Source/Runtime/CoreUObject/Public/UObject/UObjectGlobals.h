@@ -6,6 +6,7 @@
 class FObjectInstancingGraph;
 class UObject;
 class UClass;
+struct FSoftObjectPath;
 class UPackage;
 
 namespace UE::CoreUObject::Private
@@ -219,4 +220,18 @@ namespace UE::CoreUObject
 	 * Compiled-in types and their /Script packages stay; their class default objects are made again on demand.
 	 */
 	COREUOBJECT_API void ShutdownObjectSystem();
+
+	/**
+	 * Where a load finds its asset. The headless engine reads no package files: the content installs its source
+	 * here, which answers every load; without one a load finds only what is already in memory.
+	 */
+	class IAssetSource
+	{
+	public:
+		virtual ~IAssetSource() = default;
+		/** The top-level asset of the path (counting the request), or null when it does not load. */
+		virtual UObject* LoadAsset(const FSoftObjectPath& AssetPath) = 0;
+	};
+
+	COREUOBJECT_API void SetAssetSource(IAssetSource* Source);
 }

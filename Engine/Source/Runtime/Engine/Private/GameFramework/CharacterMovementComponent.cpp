@@ -6,6 +6,7 @@
 #include "GameFramework/Character.h"
 #include "GameFramework/DamageType.h"
 #include "GameFramework/WorldSettings.h"
+#include "PhysicalMaterials/PhysicalMaterial.h"
 #include "StandInFloor.h"
 
 namespace

@@ -1,11 +1,12 @@
 #include "Kismet/GameplayStatics.h"
 
+#include "ActiveSound.h"
+#include "AudioDevice.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/PlayerController.h"
-#include "Sound/SoundRecorder.h"
 
 namespace
 {
@@ -94,20 +95,23 @@ void UGameplayStatics::PlaySoundAtLocation(const UObject* WorldContextObject, US
 	{
 		return;
 	}
-	FRecordedSound Played;
+	FActiveSound Played;
 	Played.WorldContextObject = WorldContextObject;
 	Played.Sound = Sound;
-	Played.bAtLocation = true;
+	Played.bLocationDefined = true;
 	Played.Location = Location;
 	Played.Rotation = Rotation;
 	Played.VolumeMultiplier = VolumeMultiplier;
 	Played.PitchMultiplier = PitchMultiplier;
-	Played.StartTime = StartTime;
+	Played.RequestedStartTime = StartTime;
 	Played.AttenuationSettings = AttenuationSettings;
 	Played.ConcurrencySettings = ConcurrencySettings;
 	Played.OwningActor = OwningActor;
 	Played.InitialParams = InitialParams;
-	FAudioDeviceRecorder::Get().Record(Played);
+	if (FAudioDevice* Device = FAudioDevice::GetMainAudioDevice())
+	{
+		Device->AddNewActiveSound(Played);
+	}
 }
 
 void UGameplayStatics::PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier, float PitchMultiplier, float StartTime, USoundConcurrency* ConcurrencySettings, const AActor* OwningActor, bool bIsUISound)
@@ -116,14 +120,17 @@ void UGameplayStatics::PlaySound2D(const UObject* WorldContextObject, USoundBase
 	{
 		return;
 	}
-	FRecordedSound Played;
+	FActiveSound Played;
 	Played.WorldContextObject = WorldContextObject;
 	Played.Sound = Sound;
 	Played.VolumeMultiplier = VolumeMultiplier;
 	Played.PitchMultiplier = PitchMultiplier;
-	Played.StartTime = StartTime;
+	Played.RequestedStartTime = StartTime;
 	Played.ConcurrencySettings = ConcurrencySettings;
 	Played.OwningActor = OwningActor;
 	Played.bIsUISound = bIsUISound;
-	FAudioDeviceRecorder::Get().Record(Played);
+	if (FAudioDevice* Device = FAudioDevice::GetMainAudioDevice())
+	{
+		Device->AddNewActiveSound(Played);
+	}
 }

@@ -3,11 +3,10 @@
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
 #include "UObject/WeakObjectPtr.h"
-// The reflected weak pointer below needs its class complete.
-#include "PhysicalMaterials/PhysicalMaterial.h"
 #include "HitResult.generated.h"
 
 class AActor;
+class UPhysicalMaterial;
 class UPrimitiveComponent;
 
 /** What a trace, sweep or landing touched, and where. */

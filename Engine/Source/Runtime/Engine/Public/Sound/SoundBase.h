@@ -4,7 +4,7 @@
 #include "UObject/Object.h"
 #include "SoundBase.generated.h"
 
-/** Something that can be played. There is no audio device: plays are recorded (Sound/SoundRecorder.h). */
+/** Something that can be played. Plays go to the main audio device (AudioDevice.h). */
 UCLASS(Abstract, BlueprintType)
 class ENGINE_API USoundBase : public UObject
 {

@@ -19,7 +19,7 @@
  * parameter's, ...) is recorded in GetErrors(); Build and Register then discard the class and give null, as a class
  * asset that fails to compile would.
  */
-class COREUOBJECT_API FContentClassBuilder
+class HEADLESSCONTENT_API FContentClassBuilder
 {
 public:
 	FContentClassBuilder(const TCHAR* PackagePath, UClass* ParentClass);

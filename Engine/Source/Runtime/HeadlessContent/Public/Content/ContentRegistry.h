@@ -4,15 +4,17 @@
 // Content code registers the classes it builds, so one include brings both.
 #include "Content/ContentClassBuilder.h"
 #include "UObject/SoftObjectPath.h"
+#include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtr.h"
 
 class UObject;
 
 /**
  * The stand-in's assets on disk: what each /Game path loads, how often it was asked for, and which paths fail.
- * StaticLoadObject asks it for anything not already in memory. Tests and the demo content fill it.
+ * It is the object system's asset source: StaticLoadObject asks it for anything not already in memory. Tests and
+ * the demo content fill it.
  */
-class COREUOBJECT_API FContentRegistry
+class HEADLESSCONTENT_API FContentRegistry : public UE::CoreUObject::IAssetSource
 {
 public:
 	/** Builds the asset on demand; null means the asset failed to load. */
@@ -37,9 +39,13 @@ public:
 	 * The loader's half of StaticLoadObject: counts the request, then gives the top-level asset of the path from
 	 * memory or from the registry. Null when the path is refused, unknown, or its factory fails.
 	 */
-	UObject* LoadAsset(const FSoftObjectPath& AssetPath);
+	virtual UObject* LoadAsset(const FSoftObjectPath& AssetPath) override;
 
 private:
+	/** The first use installs the registry as the object system's asset source. */
+	FContentRegistry();
+	virtual ~FContentRegistry() override;
+
 	struct FEntry
 	{
 		FAssetFactory Factory;

@@ -20,7 +20,7 @@
  * A step that does not fit (an unknown parent, a taken name, a class that is not a component, ...) adds nothing and
  * is recorded in GetErrors(); Build and Register then give null and discard the class.
  */
-class ENGINE_API FActorContentClass
+class HEADLESSCONTENT_API FActorContentClass
 {
 public:
 	/** ActorClass must be a content class deriving from AActor. */
@@ -74,7 +74,7 @@ private:
  *
  * A value that does not import, or a property that does not exist, makes the map fail to load.
  */
-class ENGINE_API FMapContentBuilder
+class HEADLESSCONTENT_API FMapContentBuilder
 {
 public:
 	using FPropertyValues = TArray<TPair<FString, FString>>;

@@ -9,6 +9,16 @@ FContentRegistry& FContentRegistry::Get()
 	return Registry;
 }
 
+FContentRegistry::FContentRegistry()
+{
+	UE::CoreUObject::SetAssetSource(this);
+}
+
+FContentRegistry::~FContentRegistry()
+{
+	UE::CoreUObject::SetAssetSource(nullptr);
+}
+
 FName FContentRegistry::GetAssetKey(const FSoftObjectPath& AssetPath)
 {
 	if (AssetPath.IsNull() || !AssetPath.GetAssetName().IsEmpty())
@@ -109,4 +119,14 @@ UObject* FContentRegistry::RunFactory(FName Key)
 	Entry.bBuilding = false;
 	Entry.Object = Built;
 	return IsValid(Built) ? Built : nullptr;
+}
+
+namespace
+{
+	// Linking the headless content is enough for loads to find it, whoever registers the first asset.
+	struct FInstallRegistry
+	{
+		FInstallRegistry() { FContentRegistry::Get(); }
+	};
+	const FInstallRegistry GInstallRegistry;
 }
