@@ -97,7 +97,7 @@ namespace
 					return;
 				}
 				Self->AttackedActors.Add(Other);
-				DemoStory::Log(FString::Printf(TEXT("sword: the swing hits %s for %.0f"), *Other->GetClass()->GetName(), Self->Damage));
+				DemoStory::Record({EDemoStoryEvent::Hit, Other->GetClass()->GetName(), FString(), Self->Damage});
 				// An overlap that is no sweep carries no hit location: the content takes the target's.
 				FHitResult Hit = Sweep;
 				if (!bFromSweep)
@@ -148,7 +148,7 @@ namespace
 		Sword->FinishSpawning(FTransform::Identity);
 		Sword->AttachToActor(Hero, FAttachmentTransformRules::KeepRelativeTransform);
 		PropertyValue<TObjectPtr<UCapsuleComponent>>(Sword, TEXT("CapsuleComponent"))->SetRelativeLocation(FVector(40, 0, 0));
-		DemoStory::Log(FString::Printf(TEXT("hero: the combat component asks for its %s; the content spawns %s"), *SlotTag.ToString(), *WeaponClass->GetName()));
+		DemoStory::Record({EDemoStoryEvent::WeaponSpawned, Hero->GetClass()->GetName(), SlotTag.ToString()});
 		return Sword;
 	}
 
@@ -160,11 +160,22 @@ namespace
 		{
 			return;
 		}
-		DemoStory::Log(FString::Printf(TEXT("hero: plays %s"), *Montage->GetName()));
+		DemoStory::Record({EDemoStoryEvent::MontagePlayed, Hero->GetClass()->GetName(), Montage->GetName()});
 		Anim->Montage_Play(Montage);
 		// The content, not the component, ends the attack state.
 		FOnMontageEnded Ended = FOnMontageEnded::CreateWeakLambda(Combat, [Combat](UAnimMontage*, bool) { Combat->bIsAttack = false; });
 		Anim->Montage_SetEndDelegate(Ended, Montage);
+	}
+
+	/** Whether the combo went on shows in the section the montage plays once the component has handled the notify. */
+	void RecordComboSection(UCombatComponent* Combat)
+	{
+		ACharacter* Hero = Combat->GetCharacter();
+		UAnimInstance* Anim = Hero ? Hero->GetMesh()->GetAnimInstance() : nullptr;
+		if (Anim)
+		{
+			DemoStory::Record({EDemoStoryEvent::ComboNotify, Hero->GetClass()->GetName(), Anim->Montage_GetCurrentSection().ToString()});
+		}
 	}
 
 	UObject* BuildHeroCombat()
@@ -172,7 +183,7 @@ namespace
 		return FContentClassBuilder(TEXT("/Game/Combat/BP_HeroCombat"), UCombatComponent::StaticClass())
 			.Override(TEXT("SpawnWeapon"), [](UCombatComponent* Self, TSubclassOf<AWeapon> WeaponClass, FGameplayTag SlotTag) { return SpawnSword(Self, WeaponClass, SlotTag); })
 			.Override(TEXT("ReceiveStartMoveset"), [](UCombatComponent* Self, UAnimMontage* Montage) { PlayMoveset(Self, Montage); })
-			.Override(TEXT("ReceiveOnComboSectionEndedNotify"), [](UCombatComponent*, const UAnimNotify_ComboSection*) { DemoStory::Log(TEXT("hero: the combo goes on to its second section")); })
+			.Override(TEXT("ReceiveOnComboSectionEndedNotify"), [](UCombatComponent* Self, const UAnimNotify_ComboSection*) { RecordComboSection(Self); })
 			.Build();
 	}
 
@@ -210,7 +221,7 @@ namespace DemoCombat
 		}
 		Input->BindActionValueLambda(AttackUse, ETriggerEvent::Started, [Combat](const FInputActionValue&)
 		{
-			DemoStory::Log(Combat->bIsAttack ? TEXT("hero: attacks again during the swing (the next attack is queued)") : TEXT("hero: attacks"));
+			DemoStory::Record({EDemoStoryEvent::AttackPressed, Combat->GetCharacter()->GetClass()->GetName(), Combat->bIsAttack ? TEXT("queued") : TEXT("starts")});
 			Combat->StartWeaponCombo(Tag(TEXT("Slot.Right")), Tag(TEXT("Combo.Slash")));
 		});
 	}

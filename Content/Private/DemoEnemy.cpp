@@ -1,9 +1,10 @@
-// The demo's enemy: a character with health standing where the hero lands, announcing its hits and its death.
+// The demo's enemy: a character with health standing where the hero lands; it drops its loot when it dies.
 #include "Components/CapsuleComponent.h"
 #include "Components/HealthComponent.h"
 #include "Content/ActorContentClass.h"
 #include "Content/ContentRegistry.h"
 #include "DemoBindings.h"
+#include "DemoPickup.h"
 #include "DemoStory.h"
 #include "GameFramework/Character.h"
 
@@ -23,13 +24,14 @@ namespace
 	UClass* BuildEnemy()
 	{
 		UClass* Enemy = FContentClassBuilder(TEXT("/Game/Characters/BP_Enemy"), ACharacter::StaticClass())
-			.Function(TEXT("OnEnemyHealthChanged"), FHealthChangedSignature::GetDelegateSignature(), [](ACharacter*, UHealthComponent*, float NewHealthValue)
+			.Function(TEXT("OnEnemyHealthChanged"), FHealthChangedSignature::GetDelegateSignature(), [](ACharacter* Self, UHealthComponent*, float NewHealthValue)
 			{
-				DemoStory::Log(FString::Printf(TEXT("enemy: health is now %.0f"), NewHealthValue));
+				DemoStory::Record({EDemoStoryEvent::HealthChanged, Self->GetClass()->GetName(), FString(), NewHealthValue});
 			})
-			.Function(TEXT("OnEnemyDied"), FDiedSignature::GetDelegateSignature(), [](ACharacter*, UHealthComponent*, FDamageInfo)
+			.Function(TEXT("OnEnemyDied"), FDiedSignature::GetDelegateSignature(), [](ACharacter* Self, UHealthComponent*, FDamageInfo)
 			{
-				DemoStory::Log(TEXT("enemy: dies"));
+				DemoStory::Record({EDemoStoryEvent::Died, Self->GetClass()->GetName()});
+				DemoPickup::DropLoot(Self->GetWorld(), Self->GetActorLocation());
 			})
 			.Override(TEXT("ReceiveBeginPlay"), [](ACharacter* Self)
 			{

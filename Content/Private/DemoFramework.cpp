@@ -3,37 +3,68 @@
 #include "Content/ContentRegistry.h"
 #include "DemoAssetPaths.h"
 #include "DemoStory.h"
+#include "EnhancedInputComponent.h"
 #include "Framework/BaseGameInstance.h"
 #include "Framework/InputConfig.h"
 #include "Framework/PlayerControllerBase.h"
 #include "Framework/TalvenorGameModeBase.h"
 #include "GameFramework/Pawn.h"
+#include "InputAction.h"
 #include "InputMappingContext.h"
 #include "ServiceBase.h"
 
 namespace
 {
+	template<EDemoStoryEvent Kind>
+	void RecordServiceEvent(UServiceBase* Service)
+	{
+		DemoStory::Record({Kind, Service->GetClass()->GetName()});
+	}
+
+	template<EDemoStoryEvent Kind>
+	void RecordControllerEvent(APlayerControllerBase*)
+	{
+		DemoStory::Record({Kind, TEXT("controller")});
+	}
+
 	UClass* BuildDemoService()
 	{
 		return FContentClassBuilder(TEXT("/Game/Services/BP_DemoService"), UServiceBase::StaticClass())
-			.Override(TEXT("ReceiveInit"), [](UServiceBase* Self) { DemoStory::Log(FString::Printf(TEXT("service %s: Init"), *Self->GetClass()->GetName())); })
-			.Override(TEXT("ReceivePostStartup"), [](UServiceBase* Self) { DemoStory::Log(FString::Printf(TEXT("service %s: PostStartup"), *Self->GetClass()->GetName())); })
-			.Override(TEXT("ReceiveDeinitialize"), [](UServiceBase* Self) { DemoStory::Log(FString::Printf(TEXT("service %s: Deinitialize"), *Self->GetClass()->GetName())); })
+			.Override(TEXT("ReceiveInit"), &RecordServiceEvent<EDemoStoryEvent::ServiceInit>)
+			.Override(TEXT("ReceivePostStartup"), &RecordServiceEvent<EDemoStoryEvent::ServicePostStartup>)
+			.Override(TEXT("ReceiveDeinitialize"), &RecordServiceEvent<EDemoStoryEvent::ServiceDeinitialize>)
 			.Build();
+	}
+
+	/** The camera's story: where the look came to rest each time the mouse stopped. */
+	void BindLookRest(APlayerControllerBase* Controller)
+	{
+		UEnhancedInputComponent* Input = Cast<UEnhancedInputComponent>(Controller->InputComponent);
+		const UInputAction* Look = LoadObject<UInputAction>(nullptr, DEMO_PATH_IA_LOOK);
+		if (!Input || !Look)
+		{
+			return;
+		}
+		Input->BindActionValueLambda(Look, ETriggerEvent::Completed, [Controller](const FInputActionValue&)
+		{
+			FDemoStoryEvent Rest{EDemoStoryEvent::LookEnded, TEXT("camera")};
+			Rest.Rotation = Controller->GetControlRotation().GetNormalized();
+			DemoStory::Record(Rest);
+		});
 	}
 
 	UClass* BuildPlayerController()
 	{
-		UClass* Controller = FContentClassBuilder(TEXT("/Game/Core/BP_PlayerController"), APlayerControllerBase::StaticClass())
+		return FContentClassBuilder(TEXT("/Game/Core/BP_PlayerController"), APlayerControllerBase::StaticClass())
 			.Default(TEXT("DefaultMappingContextKMB"), LoadObject<UInputMappingContext>(nullptr, DEMO_PATH_IMC_KBM))
 			.Default(TEXT("DefaultMappingContextGamepad"), LoadObject<UInputMappingContext>(nullptr, DEMO_PATH_IMC_GAMEPAD))
 			.Default(TEXT("InputConfig"), LoadObject<UInputConfig>(nullptr, DEMO_PATH_INPUT_CONFIG))
-			.Override(TEXT("ShowPauseMenu"), [](APlayerControllerBase*) { DemoStory::Log(TEXT("controller: ShowPauseMenu (the content opens its pause menu)")); })
-			.Override(TEXT("ShowPotionsMenu"), [](APlayerControllerBase*) { DemoStory::Log(TEXT("controller: ShowPotionsMenu (radial menu opens)")); })
-			.Override(TEXT("HidePotionsMenu"), [](APlayerControllerBase*) { DemoStory::Log(TEXT("controller: HidePotionsMenu (radial menu closes)")); })
-			.Override(TEXT("OnUsePotionInput"), [](APlayerControllerBase*) { DemoStory::Log(TEXT("controller: OnUsePotionInput (a potion is used)")); })
+			.Override(TEXT("ReceiveBeginPlay"), [](APlayerControllerBase* Self) { BindLookRest(Self); })
+			.Override(TEXT("ShowPauseMenu"), &RecordControllerEvent<EDemoStoryEvent::PauseMenuShown>)
+			.Override(TEXT("ShowPotionsMenu"), &RecordControllerEvent<EDemoStoryEvent::PotionsMenuShown>)
+			.Override(TEXT("HidePotionsMenu"), &RecordControllerEvent<EDemoStoryEvent::PotionsMenuHidden>)
+			.Override(TEXT("OnUsePotionInput"), &RecordControllerEvent<EDemoStoryEvent::PotionUsed>)
 			.Build();
-		return Controller;
 	}
 
 	UClass* BuildGameMode()

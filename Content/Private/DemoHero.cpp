@@ -1,21 +1,26 @@
-// The demo's hero: a character with a health component that takes fall damage, moved by the move action.
+// The demo's hero: a character with health that takes fall damage, moved by the move action, with a sword, a
 #include "CombatComponent.h"
+#include "Components/CapsuleComponent.h"
 #include "Components/HealthComponent.h"
+#include "Content/ActorContentClass.h"
+#include "Content/ContentRegistry.h"
+#include "Content/PropertyValue.h"
+#include "DemoAssetPaths.h"
 #include "DemoBindings.h"
 #include "DemoCombat.h"
 #include "DemoInventory.h"
-#include "EquipmentComponentBase.h"
-#include "InventoryComponentBase.h"
-#include "Weapon.h"
-#include "WeaponSlot.h"
-#include "Content/ActorContentClass.h"
-#include "Content/ContentRegistry.h"
-#include "DemoAssetPaths.h"
+#include "DemoPickup.h"
 #include "DemoStory.h"
 #include "EnhancedInputComponent.h"
+#include "EquipmentComponentBase.h"
 #include "GameFramework/Character.h"
 #include "InputAction.h"
 #include "InputActionValue.h"
+#include "InventoryComponentBase.h"
+#include "Weapon.h"
+#include "WeaponSlot.h"
+
+// backpack it fills from the pickups it touches and a hand slot it equips from the backpack.
 
 namespace
 {
@@ -46,21 +51,36 @@ namespace
 		BindContentFunction(Health->OnHealthChanged, Hero, TEXT("OnHeroHealthChanged"));
 	}
 
+	/** The equip key puts the first weapon of the backpack into the hand. */
+	void BindEquipInput(ACharacter* Hero)
+	{
+		UEnhancedInputComponent* Input = Cast<UEnhancedInputComponent>(Hero->InputComponent);
+		const UInputAction* Equip = LoadObject<UInputAction>(nullptr, DEMO_PATH_IA_EQUIP);
+		if (Input && Equip)
+		{
+			Input->BindActionValueLambda(Equip, ETriggerEvent::Started, [Hero](const FInputActionValue&) { DemoInventory::EquipFromBackpack(Hero); });
+		}
+	}
+
 	UClass* BuildHero()
 	{
 		UClass* Hero = FContentClassBuilder(TEXT("/Game/Characters/BP_Hero"), ACharacter::StaticClass())
 			.Function(TEXT("OnHeroDamaged"), FDamagedSignature::GetDelegateSignature(), [](ACharacter* Self, UHealthComponent*, FDamageInfo DamageInfo)
 			{
-				DemoStory::Log(FString::Printf(TEXT("hero: lands at %.0f cm/s near x=%.0f and takes %.0f fall damage"), -Self->GetVelocity().Z, Self->GetActorLocation().X, DamageInfo.Value));
+				DemoStory::Record({EDemoStoryEvent::FallDamage, Self->GetClass()->GetName(), FString(), DamageInfo.Value});
 			})
-			.Function(TEXT("OnHeroHealthChanged"), FHealthChangedSignature::GetDelegateSignature(), [](ACharacter*, UHealthComponent*, float NewHealthValue)
+			.Function(TEXT("OnHeroHealthChanged"), FHealthChangedSignature::GetDelegateSignature(), [](ACharacter* Self, UHealthComponent*, float NewHealthValue)
 			{
-				DemoStory::Log(FString::Printf(TEXT("hero: health is now %.0f"), NewHealthValue));
+				DemoStory::Record({EDemoStoryEvent::HealthChanged, Self->GetClass()->GetName(), FString(), NewHealthValue});
 			})
+			.Function(TEXT("OnHeroTouches"), FComponentBeginOverlapSignature::GetDelegateSignature(),
+				[](ACharacter* Self, UPrimitiveComponent*, AActor* OtherActor, UPrimitiveComponent*, int32, bool, const FHitResult&) { DemoPickup::TryPickUp(Self, OtherActor); })
 			.Override(TEXT("ReceiveBeginPlay"), [](ACharacter* Self)
 			{
 				BindMoveInput(Self);
+				BindEquipInput(Self);
 				BindHealthEvents(Self);
+				BindContentFunction(Self->GetCapsuleComponent()->OnComponentBeginOverlap, Self, TEXT("OnHeroTouches"));
 				DemoCombat::BindAttackInput(Self);
 			})
 			.Build();
@@ -72,8 +92,7 @@ namespace
 			})
 			.Component(TEXT("CombatComponent"), DemoCombat::LoadHeroCombatClass(), [](UCombatComponent* Combat)
 			{
-				FProperty* Slots = FindFProperty<FProperty>(Combat->GetClass(), FName(TEXT("WeaponSlots")));
-				Slots->ContainerPtrToValuePtr<TMap<FGameplayTag, FWeaponSlot>>(Combat)->Add(FGameplayTag::RequestGameplayTag(TEXT("Slot.Right"))).DefaultWeapon = DemoCombat::LoadSwordClass();
+				PropertyValue<TMap<FGameplayTag, FWeaponSlot>>(Combat, TEXT("WeaponSlots")).Add(FGameplayTag::RequestGameplayTag(TEXT("Slot.Right"))).DefaultWeapon = DemoCombat::LoadSwordClass();
 			})
 			.Component(TEXT("Backpack"), UInventoryComponentBase::StaticClass(), [](UInventoryComponentBase* Inventory) { DemoInventory::SetUpBackpack(Inventory); })
 			.Component(TEXT("Equipment"), UEquipmentComponentBase::StaticClass(), [](UEquipmentComponentBase* Equipment) { DemoInventory::SetUpEquipment(Equipment); })

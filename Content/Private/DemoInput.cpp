@@ -24,6 +24,7 @@ namespace
 		{TEXT("IA_Pause"), EInputActionValueType::Boolean},
 		{TEXT("IA_RadialMenu"), EInputActionValueType::Boolean},
 		{TEXT("IA_UsePotion"), EInputActionValueType::Boolean},
+		{TEXT("IA_EquipWeapon"), EInputActionValueType::Boolean},
 	};
 
 	FString AssetPath(const TCHAR* Name)
@@ -104,6 +105,7 @@ namespace
 					{TEXT("IA_Pause"), EKeys::Escape},
 					{TEXT("IA_RadialMenu"), EKeys::Tab},
 					{TEXT("IA_UsePotion"), EKeys::Q},
+					{TEXT("IA_EquipWeapon"), EKeys::One},
 				});
 			});
 			Registry.RegisterFactory(FSoftObjectPath(DEMO_PATH_IMC_GAMEPAD), []() -> UObject*

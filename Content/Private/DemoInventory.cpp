@@ -2,6 +2,7 @@
 #include "DemoInventory.h"
 
 #include "Content/ContentRegistry.h"
+#include "Content/PropertyValue.h"
 #include "ContainerItemBase.h"
 #include "DemoStory.h"
 #include "EquipSlotBase.h"
@@ -14,7 +15,6 @@
 #include "TetrisContainerSlotMetadata.h"
 #include "TetrisItemsContainer.h"
 #include "UObject/Package.h"
-#include "UObject/UnrealType.h"
 
 namespace
 {
@@ -50,11 +50,6 @@ namespace
 		return FString::Printf(TEXT("/Game/Items/%s.%s"), Name, Name);
 	}
 
-	UItemData* LoadItem(const TCHAR* Name)
-	{
-		return LoadObject<UItemData>(nullptr, *ItemPath(Name));
-	}
-
 	UItemData* BuildItem(const FDemoItem& Item)
 	{
 		UItemData* Data = NewObject<UItemData>(CreatePackage(*(FString(TEXT("/Game/Items/")) + Item.Name)), UItemData::StaticClass(), FName(Item.Name), RF_Public);
@@ -73,20 +68,21 @@ namespace
 		return Inventory ? Cast<UTetrisItemsContainer>(Inventory->GetItemsContainer()) : nullptr;
 	}
 
-	/** One letter per cell: the first letter of the item covering it, '.' for a free cell. */
-	void LogBackpack(UTetrisItemsContainer* Backpack)
+	/** One letter per cell: the letter of the item covering it, '.' for a free cell. */
+	void RecordBackpack(UTetrisItemsContainer* Backpack)
 	{
+		TArray<FString> Rows;
 		for (int32 Row = 0; Row < Backpack->MaxRows; ++Row)
 		{
-			FString Line = TEXT("backpack: |");
+			FString& Line = Rows.AddDefaulted_GetRef();
 			for (int32 Column = 0; Column < Backpack->MaxCollumns; ++Column)
 			{
 				FTetrisContainerSlot Slot;
 				const bool bCovered = Backpack->GetSlotFromPosition(FVector2f(float(Column), float(Row)), Slot) && Slot.ContainerItem;
 				Line.AppendChar(bCovered ? LetterOf(Slot.ContainerItem->GetItemData()) : TEXT('.'));
 			}
-			DemoStory::Log(Line + TEXT("|"));
 		}
+		DemoStory::Record({EDemoStoryEvent::BackpackLayout, TEXT("backpack"), FString::Join(Rows, TEXT("/"))});
 	}
 
 	struct FDemoItemAssets
@@ -110,7 +106,7 @@ namespace DemoInventory
 		UTetrisItemsContainer* Grid = NewObject<UTetrisItemsContainer>(Inventory, FName(TEXT("BackpackGrid")));
 		Grid->MaxCollumns = 4;
 		Grid->MaxRows = 3;
-		*FindFProperty<FProperty>(Inventory->GetClass(), FName(TEXT("ItemsContainer")))->ContainerPtrToValuePtr<UObject*>(Inventory) = Grid;
+		PropertyValue<UObject*>(Inventory, TEXT("ItemsContainer")) = Grid;
 	}
 
 	void SetUpEquipment(UEquipmentComponentBase* Equipment)
@@ -120,37 +116,47 @@ namespace DemoInventory
 		Hand->SlotTag = FGameplayTag::RequestGameplayTag(TEXT("Equipment.MainHand"));
 		Hand->RequiredItemType = FGameplayTag::RequestGameplayTag(TEXT("Item.Weapon"));
 		Container->InstancedSlots.Add(Hand);
-		*FindFProperty<FProperty>(Equipment->GetClass(), FName(TEXT("EquipmentContainer")))->ContainerPtrToValuePtr<UObject*>(Equipment) = Container;
+		PropertyValue<UObject*>(Equipment, TEXT("EquipmentContainer")) = Container;
 	}
 
-	void PickUpLoot(ACharacter* Hero)
+	UItemData* LoadItem(const TCHAR* Name)
+	{
+		return LoadObject<UItemData>(nullptr, *ItemPath(Name));
+	}
+
+	bool TakeIntoBackpack(ACharacter* Hero, UItemData* Item)
 	{
 		UTetrisItemsContainer* Backpack = GetBackpack(Hero);
-		if (!Backpack)
+		if (!Backpack || !Item)
 		{
-			return;
+			return false;
 		}
-		const TCHAR* Loot[] = {TEXT("DA_Sword"), TEXT("DA_Shield"), TEXT("DA_Potion"), TEXT("DA_Potion"), TEXT("DA_Potion")};
-		for (const TCHAR* Name : Loot)
-		{
-			const bool bAdded = Backpack->AddItemData(LoadItem(Name));
-			DemoStory::Log(FString::Printf(TEXT("hero: picks up %s%s"), Name, bAdded ? TEXT("") : TEXT(" (no room)")));
-		}
-		LogBackpack(Backpack);
+		const bool bAdded = Backpack->AddItemData(Item);
+		DemoStory::Record({EDemoStoryEvent::PickedUp, Hero->GetClass()->GetName(), Item->GetName(), bAdded ? 1.0 : 0.0});
+		RecordBackpack(Backpack);
+		return bAdded;
 	}
 
-	void EquipSword(ACharacter* Hero)
+	void EquipFromBackpack(ACharacter* Hero)
 	{
 		UTetrisItemsContainer* Backpack = GetBackpack(Hero);
 		UEquipmentComponentBase* Equipment = Hero ? Hero->FindComponentByClass<UEquipmentComponentBase>() : nullptr;
-		UContainerItemBase* Sword = Backpack ? Backpack->FindContainerItem(LoadItem(TEXT("DA_Sword"))) : nullptr;
-		if (!Equipment || !Sword)
+		UEquipmentContainer* Container = Equipment ? Equipment->GetEquipmentContainer() : nullptr;
+		if (!Backpack || !Container)
 		{
 			return;
 		}
-		Backpack->RemoveContainerItem(Sword);
-		const bool bEquipped = Equipment->GetEquipmentContainer()->AddContainerItem(Sword);
-		DemoStory::Log(bEquipped ? TEXT("hero: equips DA_Sword from the backpack into Equipment.MainHand") : TEXT("hero: cannot equip DA_Sword"));
-		LogBackpack(Backpack);
+		for (UContainerItemBase* Stack : Backpack->GetContainerItems())
+		{
+			UEquipSlotBase* Slot = Container->FindFreeEquipSlot(Stack);
+			// Equipped first, so a refused equip leaves the stack where it was.
+			if (Slot && Container->AddContainerItem(Stack))
+			{
+				Backpack->RemoveContainerItem(Stack);
+				DemoStory::Record({EDemoStoryEvent::Equipped, Slot->SlotTag.ToString(), Stack->GetItemData()->GetName()});
+				RecordBackpack(Backpack);
+				return;
+			}
+		}
 	}
 }

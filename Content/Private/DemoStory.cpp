@@ -1,11 +1,61 @@
 #include "DemoStory.h"
 
-#include <cstdio>
+#include "Recording/AudioDeviceRecorder.h"
+#include "Sound/SoundBase.h"
 
 namespace
 {
 	double GStoryTime = 0.0;
-	TArray<FString> GStoryLines;
+	TArray<FDemoStoryEvent> GEvents;
+	DemoStory::FOnRecorded GOnRecorded;
+
+	FString DescribeAction(const FDemoStoryEvent& Event)
+	{
+		switch (Event.Kind)
+		{
+		case EDemoStoryEvent::ServiceInit: return TEXT("Init");
+		case EDemoStoryEvent::ServicePostStartup: return TEXT("PostStartup");
+		case EDemoStoryEvent::ServiceDeinitialize: return TEXT("Deinitialize");
+		case EDemoStoryEvent::PotionsMenuShown: return TEXT("ShowPotionsMenu (the radial menu opens)");
+		case EDemoStoryEvent::PotionsMenuHidden: return TEXT("HidePotionsMenu (the radial menu closes)");
+		case EDemoStoryEvent::PotionUsed: return TEXT("OnUsePotionInput (a potion is used)");
+		case EDemoStoryEvent::PauseMenuShown: return TEXT("ShowPauseMenu (the content opens its pause menu)");
+		case EDemoStoryEvent::LookEnded: return FString::Printf(TEXT("the look comes to rest at pitch %.1f, yaw %.1f"), Event.Rotation.Pitch, Event.Rotation.Yaw);
+		case EDemoStoryEvent::WeaponSpawned: return FString::Printf(TEXT("the combat component asks for its %s weapon; the content spawns it"), *Event.What);
+		case EDemoStoryEvent::FallDamage: return FString::Printf(TEXT("lands and takes %.0f fall damage"), Event.Amount);
+		case EDemoStoryEvent::HealthChanged: return FString::Printf(TEXT("health is now %.0f"), Event.Amount);
+		case EDemoStoryEvent::AttackPressed: return FString::Printf(TEXT("attack pressed: the attack %s"), *Event.What);
+		case EDemoStoryEvent::MontagePlayed: return FString::Printf(TEXT("plays %s"), *Event.What);
+		case EDemoStoryEvent::ComboNotify: return FString::Printf(TEXT("combo notify: the montage plays section %s"), *Event.What);
+		case EDemoStoryEvent::Hit: return FString::Printf(TEXT("is hit by the swing for %.0f"), Event.Amount);
+		case EDemoStoryEvent::SoundPlayed: return FString::Printf(TEXT("%s plays at %s"), *Event.What, *Event.Location.ToString());
+		case EDemoStoryEvent::Died: return TEXT("dies");
+		case EDemoStoryEvent::PickedUp: return FString::Printf(TEXT("picks up %s%s"), *Event.What, Event.Amount > 0.0 ? TEXT("") : TEXT(" (no room)"));
+		case EDemoStoryEvent::Equipped: return FString::Printf(TEXT("equips %s into %s"), *Event.What, *Event.Who);
+		case EDemoStoryEvent::BackpackLayout: return FString::Printf(TEXT("holds |%s|"), *Event.What.Replace(TEXT("/"), TEXT("| |")));
+		}
+		return FString();
+	}
+
+	bool NearlyEqual(double A, double B)
+	{
+		return FMath::Abs(A - B) <= 1e-3;
+	}
+
+	/** What would be heard is part of the story. */
+	struct FListenToSounds
+	{
+		FListenToSounds()
+		{
+			FAudioDeviceRecorder::Get().SetOnSoundPlayed([](const FActiveSound& Played)
+			{
+				FDemoStoryEvent Sound(EDemoStoryEvent::SoundPlayed, TEXT("sound"), Played.Sound->GetName());
+				Sound.Location = Played.bLocationDefined ? Played.Location : FVector::ZeroVector;
+				DemoStory::Record(Sound);
+			});
+		}
+	};
+	const FListenToSounds GListenToSounds;
 }
 
 namespace DemoStory
@@ -15,20 +65,68 @@ namespace DemoStory
 		GStoryTime = Seconds;
 	}
 
-	void Log(const FString& Line)
+	void Record(FDemoStoryEvent Event)
 	{
-		GStoryLines.Add(Line);
-		std::printf("[%6.2fs] %s\n", GStoryTime, TCHAR_TO_UTF8(*Line));
-		std::fflush(stdout);
+		Event.Time = GStoryTime;
+		GEvents.Add(Event);
+		if (GOnRecorded)
+		{
+			GOnRecorded(Event);
+		}
 	}
 
-	int32 Count(const FString& Prefix)
+	const TArray<FDemoStoryEvent>& GetEvents()
 	{
-		int32 Matches = 0;
-		for (const FString& Line : GStoryLines)
+		return GEvents;
+	}
+
+	void Reset()
+	{
+		GEvents.Reset();
+		GStoryTime = 0.0;
+	}
+
+	void SetOnRecorded(FOnRecorded OnRecorded)
+	{
+		GOnRecorded = MoveTemp(OnRecorded);
+	}
+
+	FString Describe(const FDemoStoryEvent& Event)
+	{
+		const FString Action = DescribeAction(Event);
+		if (Event.Kind == EDemoStoryEvent::Equipped || Event.Who.IsEmpty())
 		{
-			Matches += Line.StartsWith(Prefix, ESearchCase::CaseSensitive) ? 1 : 0;
+			return Action;
 		}
-		return Matches;
+		return Event.Who + TEXT(": ") + Action;
+	}
+
+	bool Matches(const FDemoStoryEvent& Recorded, const FDemoStoryEvent& Expected)
+	{
+		return Recorded.Kind == Expected.Kind && Recorded.Who == Expected.Who && Recorded.What == Expected.What
+			&& NearlyEqual(Recorded.Amount, Expected.Amount) && NearlyEqual(Recorded.Rotation.Pitch, Expected.Rotation.Pitch)
+			&& NearlyEqual(Recorded.Rotation.Yaw, Expected.Rotation.Yaw) && NearlyEqual(Recorded.Rotation.Roll, Expected.Rotation.Roll)
+			&& Recorded.Location.Equals(Expected.Location, 1e-3);
+	}
+
+	FString FindMismatch(const TArray<FDemoStoryEvent>& Recorded)
+	{
+		const TArray<FDemoStoryEvent>& Expected = GetExpectedStory();
+		for (int32 Index = 0; Index < Expected.Num(); ++Index)
+		{
+			if (!Recorded.IsValidIndex(Index))
+			{
+				return FString::Printf(TEXT("step %d did not happen: expected \"%s\""), Index + 1, *Describe(Expected[Index]));
+			}
+			if (!Matches(Recorded[Index], Expected[Index]))
+			{
+				return FString::Printf(TEXT("step %d: expected \"%s\", saw \"%s\""), Index + 1, *Describe(Expected[Index]), *Describe(Recorded[Index]));
+			}
+		}
+		if (Recorded.Num() > Expected.Num())
+		{
+			return FString::Printf(TEXT("step %d was not expected: \"%s\""), Expected.Num() + 1, *Describe(Recorded[Expected.Num()]));
+		}
+		return FString();
 	}
 }

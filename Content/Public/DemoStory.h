@@ -2,11 +2,80 @@
 
 #include "CoreMinimal.h"
 
-/** The demo's timeline: what happened, when, printed as it happens and kept for the final check. */
+/** What happened in the demo, as the content and the headless audio device report it. */
+enum class EDemoStoryEvent : uint8
+{
+	ServiceInit,
+	ServicePostStartup,
+	ServiceDeinitialize,
+	PotionsMenuShown,
+	PotionsMenuHidden,
+	PotionUsed,
+	PauseMenuShown,
+	/** The look input came to rest; Rotation is the controller's control rotation then. */
+	LookEnded,
+	/** Who asked for a weapon for slot What; the content spawned it. */
+	WeaponSpawned,
+	/** Amount: the fall damage taken on landing. */
+	FallDamage,
+	/** Amount: Who's health after the change. */
+	HealthChanged,
+	/** What: "starts" from idle, or "queued" during a swing. */
+	AttackPressed,
+	MontagePlayed,
+	/** What: the montage section playing once the combo notify has been handled. */
+	ComboNotify,
+	/** Who was hit; Amount: the attack's damage. */
+	Hit,
+	/** What: the sound; Location: where it plays (zero for a sound in two dimensions). */
+	SoundPlayed,
+	Died,
+	/** What: the item; Amount: 1 when it went into the backpack, 0 when there was no room. */
+	PickedUp,
+	/** What: the item; Who: the equipment slot it went to. */
+	Equipped,
+	/** What: the backpack's rows, top first, separated by '/': the letter of the item covering each cell, '.' if free. */
+	BackpackLayout,
+};
+
+struct FDemoStoryEvent
+{
+	FDemoStoryEvent() = default;
+	FDemoStoryEvent(EDemoStoryEvent InKind, FString InWho, FString InWhat = FString(), double InAmount = 0.0)
+		: Kind(InKind), Who(MoveTemp(InWho)), What(MoveTemp(InWhat)), Amount(InAmount)
+	{
+	}
+
+	EDemoStoryEvent Kind = EDemoStoryEvent::ServiceInit;
+	FString Who;
+	FString What;
+	double Amount = 0.0;
+	FRotator Rotation = FRotator::ZeroRotator;
+	FVector Location = FVector::ZeroVector;
+	/** Game time of the event; for people only, never compared. */
+	double Time = 0.0;
+};
+
+/** The demo's story: events in the order they happened, and the story it is expected to tell. */
 namespace DemoStory
 {
+	using FOnRecorded = TFunction<void(const FDemoStoryEvent&)>;
+
 	void SetTime(double Seconds);
-	void Log(const FString& Line);
-	/** How many logged lines start with the prefix. */
-	int32 Count(const FString& Prefix);
+	void Record(FDemoStoryEvent Event);
+	const TArray<FDemoStoryEvent>& GetEvents();
+	/** Forgets the events, so that a new game tells its story from the start. */
+	void Reset();
+	/** Told of every event as it is recorded (the launcher prints them). */
+	void SetOnRecorded(FOnRecorded OnRecorded);
+
+	/** One line for people: "enemy BP_Enemy_C: health is now 40". */
+	FString Describe(const FDemoStoryEvent& Event);
+
+	/** What the demo level and its input script are expected to tell, in order. */
+	const TArray<FDemoStoryEvent>& GetExpectedStory();
+	/** Kinds and names equal, numbers equal to a thousandth. */
+	bool Matches(const FDemoStoryEvent& Recorded, const FDemoStoryEvent& Expected);
+	/** The first difference between the recorded and the expected story; empty when they agree. */
+	FString FindMismatch(const TArray<FDemoStoryEvent>& Recorded);
 }

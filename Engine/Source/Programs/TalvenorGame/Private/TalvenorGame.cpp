@@ -1,17 +1,10 @@
-// Headless launcher: boots the game from Config/, plays the demo level's scripted timeline and checks the story.
+// Headless launcher: boots the game from Config/, replays the demo's input script and prints the story as it happens.
 #include "CoreMinimal.h"
-#include "DemoChecks.h"
-#include "DemoLevel.h"
 #include "DemoStory.h"
-#include "DemoTimeline.h"
-#include "Engine/GameEngine.h"
-#include "Engine/GameInstance.h"
-#include "Engine/World.h"
-#include "Kismet/GameplayStatics.h"
-#include "LaunchEngineLoop.h"
-#include "Misc/CommandLine.h"
-#include "Sound/SoundBase.h"
-#include "Recording/AudioDeviceRecorder.h"
+#include "HeadlessGameSession.h"
+#include "InputScript.h"
+#include "Misc/Parse.h"
+#include "Misc/Paths.h"
 
 #include <cstdio>
 
@@ -31,69 +24,76 @@ namespace
 		return CommandLine;
 	}
 
-	UWorld* GetGameWorld()
+	/** -InputScript=<file>, else the demo level's script under the project given by -Project=. */
+	FString FindInputScript(const FString& CommandLine)
 	{
-		const UGameEngine* GameEngine = Cast<UGameEngine>(GEngine);
-		return GameEngine && GameEngine->GameInstance ? GameEngine->GameInstance->GetWorld() : nullptr;
+		FString Script;
+		if (FParse::Value(*CommandLine, TEXT("-InputScript="), Script))
+		{
+			return Script;
+		}
+		FString Project;
+		FParse::Value(*CommandLine, TEXT("-Project="), Project);
+		return FPaths::Combine(Project, TEXT("Content/InputScripts/DemoLevel.txt"));
 	}
 
-	/** The stand-in records what would be heard; the timeline shows each new sound. */
-	void LogNewSounds(int32& SoundsLogged)
+	void PrintLine(double Time, const FString& Line)
 	{
-		const TArray<FActiveSound>& Sounds = FAudioDeviceRecorder::Get().GetPlayedSounds();
-		for (; SoundsLogged < Sounds.Num(); ++SoundsLogged)
-		{
-			const FActiveSound& Played = Sounds[SoundsLogged];
-			DemoStory::Log(FString::Printf(TEXT("sound: %s plays %s"), *(Played.Sound ? Played.Sound->GetName() : FString(TEXT("None"))),
-				Played.bLocationDefined ? *FString::Printf(TEXT("at %s"), *Played.Location.ToString()) : TEXT("in 2D")));
-		}
+		std::printf("[%6.2fs] %s\n", Time, TCHAR_TO_UTF8(*Line));
+		std::fflush(stdout);
 	}
 
-	int32 Fail(const TArray<FString>& Failures)
+	FString DescribeInput(const FInputScriptEvent& Event)
 	{
-		for (const FString& Failure : Failures)
+		if (Event.Key.IsAxis1D())
 		{
-			std::fprintf(stderr, "story failed: %s\n", TCHAR_TO_UTF8(*Failure));
+			return FString::Printf(TEXT("input: %s moves to %g"), *Event.Key.GetFName().ToString(), Event.Value);
 		}
-		return Failures.IsEmpty() ? 0 : 1;
+		return FString::Printf(TEXT("input: %s %s"), *Event.Key.GetFName().ToString(), Event.Value > 0.f ? TEXT("pressed") : TEXT("released"));
+	}
+
+	int Fail(const FString& Why)
+	{
+		std::fprintf(stderr, "%s\n", TCHAR_TO_UTF8(*Why));
+		return 1;
 	}
 }
 
 int main(int ArgC, char* ArgV[])
 {
-	FEngineLoop EngineLoop;
-	const bool bPreInit = EngineLoop.PreInit(*JoinCommandLine(ArgC, ArgV)) == 0;
-	if (bPreInit)
+	const FString CommandLine = JoinCommandLine(ArgC, ArgV);
+	FInputScript Script;
+	FString Error;
+	if (!FInputScript::LoadFile(FindInputScript(CommandLine), Script, Error))
 	{
-		DemoLevel::Register();
-	}
-	if (!bPreInit || EngineLoop.Init() != 0)
-	{
-		std::fprintf(stderr, "story failed: the game did not start (see the configuration in Config/)\n");
-		EngineLoop.Exit();
-		return 1;
-	}
-	DemoStory::Log(TEXT("game started: the demo level has begun play"));
-
-	APlayerController* Controller = nullptr;
-	int32 SoundsLogged = 0;
-	for (int32 Frame = 0; Frame < DemoTimeline::FrameCount; ++Frame)
-	{
-		Controller = UGameplayStatics::GetPlayerController(GetGameWorld(), 0);
-		DemoStory::SetTime(Frame * DemoTimeline::FrameSeconds);
-		DemoTimeline::InjectInput(Frame, Controller);
-		EngineLoop.Tick(DemoTimeline::FrameSeconds);
-		LogNewSounds(SoundsLogged);
+		return Fail(Error);
 	}
 
-	TArray<FString> Failures;
-	DemoChecks::CheckAfterPlay(Controller, Failures);
-	DemoStory::Log(TEXT("game ends"));
-	EngineLoop.Exit();
-	DemoChecks::CheckAfterExit(Failures);
-	if (Failures.IsEmpty())
+	DemoStory::SetOnRecorded([](const FDemoStoryEvent& Event) { PrintLine(Event.Time, DemoStory::Describe(Event)); });
+	FHeadlessGameSession Session;
+	if (!Session.Start(*CommandLine, Error))
 	{
-		DemoStory::Log(TEXT("the story ran as expected"));
+		return Fail(TEXT("story failed: ") + Error);
 	}
-	return Fail(Failures);
+	PrintLine(0.0, TEXT("game started: the demo level has begun play"));
+	double EndTime = 0.0;
+	Session.Play(Script, [&EndTime](double GameSeconds, const TArray<FInputScriptEvent>& Injected)
+	{
+		DemoStory::SetTime(GameSeconds);
+		EndTime = GameSeconds;
+		for (const FInputScriptEvent& Event : Injected)
+		{
+			PrintLine(GameSeconds, DescribeInput(Event));
+		}
+	});
+	PrintLine(EndTime, TEXT("game ends"));
+	Session.Exit();
+
+	const FString Mismatch = DemoStory::FindMismatch(DemoStory::GetEvents());
+	if (!Mismatch.IsEmpty())
+	{
+		return Fail(TEXT("story failed: ") + Mismatch);
+	}
+	PrintLine(EndTime, TEXT("the story ran as expected"));
+	return 0;
 }

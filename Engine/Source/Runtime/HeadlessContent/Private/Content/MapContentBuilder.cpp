@@ -30,6 +30,11 @@ namespace
 		return End && FString(End).TrimStartAndEnd().IsEmpty();
 	}
 
+	bool IsPlaceable(const UClass* ActorClass)
+	{
+		return ActorClass && !ActorClass->HasAnyClassFlags(CLASS_Abstract) && ActorClass->IsChildOf(AActor::StaticClass());
+	}
+
 	bool ImportPropertyValues(UObject* Target, const FMapContentBuilder::FPropertyValues& Values)
 	{
 		for (const TPair<FString, FString>& Value : Values)
@@ -67,13 +72,35 @@ FMapContentBuilder& FMapContentBuilder::WorldSetting(const TCHAR* PropertyPath, 
 
 FMapContentBuilder& FMapContentBuilder::Actor(UClass* ActorClass, const FTransform& Transform, FPropertyValues Properties)
 {
-	if (!ActorClass || ActorClass->HasAnyClassFlags(CLASS_Abstract) || !ActorClass->IsChildOf(AActor::StaticClass()))
+	if (!IsPlaceable(ActorClass))
 	{
 		Errors.Add(FString::Printf(TEXT("%s cannot be placed in a map"), ActorClass ? *ActorClass->GetName() : TEXT("None")));
 		return *this;
 	}
-	Actors.Add({ActorClass, Transform, MoveTemp(Properties)});
+	Actors.Add({ActorClass, FSoftObjectPath(), Transform, MoveTemp(Properties)});
 	return *this;
+}
+
+FMapContentBuilder& FMapContentBuilder::Actor(const TCHAR* ActorClassPath, const FTransform& Transform, FPropertyValues Properties)
+{
+	const FSoftObjectPath ClassPath(ActorClassPath);
+	if (ClassPath.IsNull())
+	{
+		Errors.Add(FString::Printf(TEXT("'%s' is not a class path"), ActorClassPath ? ActorClassPath : TEXT("")));
+		return *this;
+	}
+	Actors.Add({nullptr, ClassPath, Transform, MoveTemp(Properties)});
+	return *this;
+}
+
+UClass* FMapContentBuilder::LoadPlacedClass(const FPlacedActor& Placed)
+{
+	if (Placed.Class)
+	{
+		return Placed.Class;
+	}
+	UClass* Loaded = LoadClass<AActor>(nullptr, *Placed.ClassPath.ToString());
+	return IsPlaceable(Loaded) ? Loaded : nullptr;
 }
 
 // The factory runs on every load of a map whose last world has died, building a fresh world each time.
@@ -98,7 +125,8 @@ bool FMapContentBuilder::Register()
 			{
 				FActorSpawnParameters SpawnParameters;
 				SpawnParameters.bDeferConstruction = true;
-				AActor* Actor = bLoaded ? World->SpawnActor(Entry.Class, &Entry.Transform, SpawnParameters) : nullptr;
+				UClass* const Class = bLoaded ? LoadPlacedClass(Entry) : nullptr;
+				AActor* Actor = Class ? World->SpawnActor(Class, &Entry.Transform, SpawnParameters) : nullptr;
 				bLoaded = Actor && ImportPropertyValues(Actor, Entry.Properties);
 				if (bLoaded)
 				{

@@ -18,9 +18,15 @@ FAudioDeviceRecorder::~FAudioDeviceRecorder()
 
 void FAudioDeviceRecorder::AddNewActiveSound(const FActiveSound& NewActiveSound)
 {
-	if (NewActiveSound.Sound)
+	if (!NewActiveSound.Sound)
 	{
-		PlayedSounds.Add(NewActiveSound);
+		return;
+	}
+
+	PlayedSounds.Add(NewActiveSound);
+	if (OnSoundPlayed)
+	{
+		OnSoundPlayed(NewActiveSound);
 	}
 }
 

@@ -84,6 +84,8 @@ public:
 
 	FMapContentBuilder& WorldSetting(const TCHAR* PropertyPath, const TCHAR* Value);
 	FMapContentBuilder& Actor(UClass* ActorClass, const FTransform& Transform, FPropertyValues Properties = {});
+	/** A content actor class placed by its path ("/Game/Characters/BP_Enemy.BP_Enemy_C"), loaded with the map. */
+	FMapContentBuilder& Actor(const TCHAR* ActorClassPath, const FTransform& Transform, FPropertyValues Properties = {});
 
 	/** False, registering nothing, when a step was refused. */
 	bool Register();
@@ -93,10 +95,15 @@ public:
 private:
 	struct FPlacedActor
 	{
+		/** Null for a class placed by path. */
 		UClass* Class = nullptr;
+		FSoftObjectPath ClassPath;
 		FTransform Transform;
 		FPropertyValues Properties;
 	};
+
+	/** Null when a class placed by path does not load or cannot be placed. */
+	static UClass* LoadPlacedClass(const FPlacedActor& Placed);
 
 	FString PackagePath;
 	FPropertyValues WorldSettings;

@@ -20,9 +20,14 @@ public:
 	const TArray<FActiveSound>& GetPlayedSounds() const { return PlayedSounds; }
 	void Reset() { PlayedSounds.Reset(); }
 
+	/** Told of every kept play as it happens (the demo's story listens). */
+	using FOnSoundPlayed = TFunction<void(const FActiveSound&)>;
+	void SetOnSoundPlayed(FOnSoundPlayed InOnSoundPlayed) { OnSoundPlayed = MoveTemp(InOnSoundPlayed); }
+
 private:
 	FAudioDeviceRecorder();
 	virtual ~FAudioDeviceRecorder() override;
 
 	TArray<FActiveSound> PlayedSounds;
+	FOnSoundPlayed OnSoundPlayed;
 };

@@ -1,0 +1,76 @@
+// What the demo level tells when its input script is played: the one place the expected story is written.
+#include "DemoStory.h"
+
+namespace
+{
+	using enum EDemoStoryEvent;
+
+	const TCHAR* const Hero = TEXT("BP_Hero_C");
+	const TCHAR* const Enemy = TEXT("BP_Enemy_C");
+	const TCHAR* const Service = TEXT("BP_DemoService_C");
+	const TCHAR* const Controller = TEXT("controller");
+	const TCHAR* const Backpack = TEXT("backpack");
+
+	FDemoStoryEvent LookRest(double Pitch, double Yaw)
+	{
+		FDemoStoryEvent Rest(LookEnded, TEXT("camera"));
+		Rest.Rotation = FRotator(Pitch, Yaw, 0.0);
+		return Rest;
+	}
+
+	FDemoStoryEvent SoundAt(const TCHAR* Sound, const FVector& Location)
+	{
+		FDemoStoryEvent Played(SoundPlayed, TEXT("sound"), Sound);
+		Played.Location = Location;
+		return Played;
+	}
+}
+
+namespace DemoStory
+{
+	const TArray<FDemoStoryEvent>& GetExpectedStory()
+	{
+		// The enemy stands at (885, 0, 100): the sword's impact sounds play there.
+		const FVector EnemyLocation(885.0, 0.0, 100.0);
+		static const TArray<FDemoStoryEvent> Expected = {
+			{WeaponSpawned, Hero, TEXT("Slot.Right")},
+			{ServiceInit, Service},
+			{ServicePostStartup, Service},
+			// Ten frames of (+2, +1): yaw follows the mouse's X, pitch its inverted Y; then ten frames back.
+			LookRest(-10.0, 20.0),
+			{PotionsMenuShown, Controller},
+			LookRest(0.0, 0.0),
+			{PotionsMenuHidden, Controller},
+			{PotionUsed, Controller},
+			{PauseMenuShown, Controller},
+			{HealthChanged, Hero, TEXT(""), 75.0},
+			{FallDamage, Hero, TEXT(""), 25.0},
+			{AttackPressed, Hero, TEXT("starts")},
+			{MontagePlayed, Hero, TEXT("AM_SwordCombo")},
+			// The hit is reported to the sword, which plays its impact sound, before the content applies the damage.
+			{Hit, Enemy, TEXT(""), 60.0},
+			SoundAt(TEXT("SW_SwordHit"), EnemyLocation),
+			{HealthChanged, Enemy, TEXT(""), 40.0},
+			{AttackPressed, Hero, TEXT("queued")},
+			{ComboNotify, Hero, TEXT("Attack2")},
+			{Hit, Enemy, TEXT(""), 60.0},
+			SoundAt(TEXT("SW_SwordHit"), EnemyLocation),
+			{HealthChanged, Enemy, TEXT(""), -20.0},
+			{Died, Enemy},
+			{PickedUp, Hero, TEXT("DA_Sword"), 1.0},
+			{BackpackLayout, Backpack, TEXT("S.../S.../S...")},
+			{PickedUp, Hero, TEXT("DA_Shield"), 1.0},
+			{BackpackLayout, Backpack, TEXT("SHH./SHH./S...")},
+			{PickedUp, Hero, TEXT("DA_Potion"), 1.0},
+			{BackpackLayout, Backpack, TEXT("SHHp/SHH./S...")},
+			{PickedUp, Hero, TEXT("DA_Potion"), 1.0},
+			{BackpackLayout, Backpack, TEXT("SHHp/SHHp/S...")},
+			{PickedUp, Hero, TEXT("DA_Potion"), 1.0},
+			{BackpackLayout, Backpack, TEXT("SHHp/SHHp/Sp..")},
+			{Equipped, TEXT("Equipment.MainHand"), TEXT("DA_Sword")},
+			{BackpackLayout, Backpack, TEXT(".HHp/.HHp/.p..")},
+			{ServiceDeinitialize, Service},
+		};
+		return Expected;
+	}
+}

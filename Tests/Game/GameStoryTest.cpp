@@ -1,0 +1,81 @@
+#include "DemoStory.h"
+#include "HeadlessGameSession.h"
+#include "InputScript.h"
+#include "Misc/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace
+{
+	std::string Utf8(const FString& Text)
+	{
+		return TCHAR_TO_UTF8(*Text);
+	}
+
+	FInputScript LoadDemoScript()
+	{
+		FInputScript Script;
+		FString Error;
+		EXPECT_TRUE(FInputScript::LoadFile(FPaths::Combine(FString(TEXT(TALVENOR_PROJECT_DIR)), TEXT("Content/InputScripts/DemoLevel.txt")), Script, Error)) << Utf8(Error);
+		return Script;
+	}
+
+	/** Boots the game from the project's Config/, replays the script and shuts down, as the launcher does. */
+	TArray<FDemoStoryEvent> PlayStory(const FInputScript& Script)
+	{
+		DemoStory::Reset();
+		FHeadlessGameSession Session;
+		FString Error;
+		EXPECT_TRUE(Session.Start(*(FString(TEXT("-Project=")) + TEXT(TALVENOR_PROJECT_DIR)), Error)) << Utf8(Error);
+		Session.Play(Script, [](double GameSeconds, const TArray<FInputScriptEvent>&) { DemoStory::SetTime(GameSeconds); });
+		Session.Exit();
+		return DemoStory::GetEvents();
+	}
+
+	FInputScript Without(FInputScript Script, std::function<bool(const FInputScriptEvent&)> Removed)
+	{
+		Script.Events.RemoveAll([&Removed](const FInputScriptEvent& Event) { return Removed(Event); });
+		return Script;
+	}
+}
+
+TEST(GameStoryTest, TheDemoScriptTellsTheExpectedStoryInOrder)
+{
+	const TArray<FDemoStoryEvent> Recorded = PlayStory(LoadDemoScript());
+	const TArray<FDemoStoryEvent>& Expected = DemoStory::GetExpectedStory();
+
+	for (int32 Index = 0; Index < FMath::Min(Recorded.Num(), Expected.Num()); ++Index)
+	{
+		SCOPED_TRACE(Index + 1);
+		EXPECT_TRUE(DemoStory::Matches(Recorded[Index], Expected[Index]))
+			<< "expected " << Utf8(DemoStory::Describe(Expected[Index])) << "\n     saw " << Utf8(DemoStory::Describe(Recorded[Index]));
+	}
+	EXPECT_EQ(Recorded.Num(), Expected.Num());
+	EXPECT_TRUE(DemoStory::FindMismatch(Recorded).IsEmpty());
+}
+
+// The story depends on each of these inputs: without it the story goes wrong where it should.
+TEST(GameStoryTest, RemovingAStepOfTheScriptBreaksTheStoryAtThatStep)
+{
+	struct FCase
+	{
+		const char* Name;
+		std::function<bool(const FInputScriptEvent&)> Removed;
+		const char* Mismatch;
+	};
+	const FCase Cases[] = {
+		{"the second attack press", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::LeftMouseButton && Event.Time > 4.2; },
+			"step 17: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
+		{"the equip key", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::One; },
+			"step 33: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_DemoService_C: Deinitialize\""},
+	};
+	const FInputScript Full = LoadDemoScript();
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		EXPECT_EQ(Utf8(DemoStory::FindMismatch(PlayStory(Without(Full, Case.Removed)))), Case.Mismatch);
+	}
+}
