@@ -11,7 +11,7 @@
  *   EngineLoop.Tick(1.f / 30.f);   // as many frames as wanted
  *   EngineLoop.Exit();
  */
-class ENGINE_API FEngineLoop
+class LAUNCH_API FEngineLoop
 {
 public:
 	/** Sets the command line, reads the project's config, loads every registered module and the config's gameplay tags. */
