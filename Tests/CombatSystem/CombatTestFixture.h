@@ -7,6 +7,7 @@
 #include "CombatComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Containers/Ticker.h"
 #include "Content/ContentClassBuilder.h"
 #include "Content/ContentRegistry.h"
 #include "Engine/World.h"
@@ -148,10 +149,12 @@ protected:
 		return Montage;
 	}
 
+	/** Runs frames as the engine loop does: the core ticker, then the world. */
 	void Advance(float Seconds)
 	{
 		for (int32 Frame = FMath::RoundToInt(Seconds / FrameSeconds); Frame > 0; --Frame)
 		{
+			FTSTicker::GetCoreTicker().Tick(FrameSeconds);
 			World->Tick(LEVELTICK_All, FrameSeconds);
 		}
 	}

@@ -18,7 +18,7 @@ public:
 	int32 PreInit(const TCHAR* CmdLine);
 	/** Creates GEngine and starts the game in the default map; non-zero when the map could not be loaded. */
 	int32 Init();
-	/** One frame of DeltaSeconds. */
+	/** One frame of DeltaSeconds: the core ticker, then the engine and its world. */
 	void Tick(float DeltaSeconds);
 	/** Ends play, shuts the game instance down, unloads the modules and destroys every object. */
 	void Exit();
