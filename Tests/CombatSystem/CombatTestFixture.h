@@ -7,6 +7,7 @@
 #include "CombatComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Containers/Ticker.h"
 #include "Content/ContentClassBuilder.h"
 #include "Content/ContentRegistry.h"
 #include "Content/PropertyValue.h"
@@ -141,10 +142,12 @@ protected:
 		return Montage;
 	}
 
+	/** Runs frames as the engine loop does: the core ticker, then the world. */
 	void Advance(float Seconds)
 	{
 		for (int32 Frame = FMath::RoundToInt(Seconds / FrameSeconds); Frame > 0; --Frame)
 		{
+			FTSTicker::GetCoreTicker().Tick(FrameSeconds);
 			World->Tick(LEVELTICK_All, FrameSeconds);
 		}
 	}

@@ -3,6 +3,7 @@
 #include "Content/ActorContentClass.h"
 #include "Content/ContentClassBuilder.h"
 #include "Content/ContentRegistry.h"
+#include "Containers/Ticker.h"
 #include "CoreTestPrinters.h"
 #include "Engine/Engine.h"
 #include "Engine/GameEngine.h"
@@ -24,11 +25,13 @@
 #include "Misc/FileHelper.h"
 #include "RecordingActor.h"
 #include "TestCharacter.h"
+#include "TimerManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -174,4 +177,76 @@ TEST_F(FEngineLoopTest, AMissingDefaultMapLeavesTheGameUnstarted)
 	EngineLoop.Tick(0.1f);
 	EngineLoop.Exit();
 	EXPECT_THAT(Events(), ElementsAre("Late Initialize", "Early Initialize", "Player Initialize", "Player Deinitialize", "Early Deinitialize", "Late Deinitialize"));
+}
+
+namespace
+{
+	/** What runs during a frame, as the frame-order test records it. */
+	enum class EFrameStep : uint8
+	{
+		CoreTicker,
+		PrePhysicsTick,
+		PostPhysicsTick,
+		Timer,
+		PostUpdateWorkTick,
+	};
+
+	void PrintTo(EFrameStep Step, std::ostream* Os)
+	{
+		constexpr const char* Names[] = {"CoreTicker", "PrePhysicsTick", "PostPhysicsTick", "Timer", "PostUpdateWorkTick"};
+		*Os << Names[static_cast<int32>(Step)];
+	}
+}
+
+TEST_F(FEngineLoopTest, AFrameTicksTheCoreTickerOnceThenTheWorldWithItsTimersBetweenPhysicsAndPostUpdateWork)
+{
+	ASSERT_EQ(PreInit(), 0);
+	RegisterContent();
+	ASSERT_EQ(EngineLoop.Init(), 0);
+	UWorld* World = CastChecked<UGameEngine>(GEngine)->GameInstance->GetWorld();
+	std::vector<EFrameStep> Steps;
+	UClass* StepActorClass = FContentClassBuilder(TEXT("/Game/Tests/BP_FrameStep"), ARecordingActor::StaticClass())
+		.Override(TEXT("ReceiveTick"), [&Steps](ARecordingActor* Self, float) { Steps.push_back(static_cast<EFrameStep>(Self->SpawnValue)); })
+		.Build();
+	ASSERT_NE(StepActorClass, nullptr);
+	// Spawned against the order of their groups, so only the groups can put them in order.
+	const std::pair<EFrameStep, ETickingGroup> Actors[] = {{EFrameStep::PostUpdateWorkTick, TG_PostUpdateWork},
+		{EFrameStep::PostPhysicsTick, TG_PostPhysics}, {EFrameStep::PrePhysicsTick, TG_PrePhysics}};
+	for (const auto& [Step, Group] : Actors)
+	{
+		ARecordingActor* Actor = World->SpawnActor<ARecordingActor>(StepActorClass);
+		ASSERT_NE(Actor, nullptr);
+		Actor->SpawnValue = static_cast<int32>(Step);
+		Actor->PrimaryActorTick.TickGroup = Group;
+	}
+	FTimerHandle Timer;
+	World->GetTimerManager().SetTimer(Timer, [&Steps] { Steps.push_back(EFrameStep::Timer); }, 0.2f, true);
+	const FTSTicker::FDelegateHandle Ticker = FTSTicker::GetCoreTicker().AddTicker(TEXT("FrameStep"), 0.f, [&Steps](float)
+		{
+			Steps.push_back(EFrameStep::CoreTicker);
+			return true;
+		});
+	UWorld* OtherWorld = UWorld::CreateWorld(EWorldType::Game, TEXT("OtherWorld"));
+
+	struct FRow
+	{
+		const char* What;
+		std::function<void()> Run;
+		std::vector<EFrameStep> Expected;
+	};
+	const std::vector<EFrameStep> EngineFrame = {EFrameStep::CoreTicker, EFrameStep::PrePhysicsTick, EFrameStep::PostPhysicsTick, EFrameStep::Timer,
+		EFrameStep::PostUpdateWorkTick};
+	const FRow Rows[] = {
+		{"an engine frame", [this] { EngineLoop.Tick(0.25f); }, EngineFrame},
+		{"another world's tick leaves the core ticker alone", [OtherWorld] { OtherWorld->Tick(LEVELTICK_All, 0.25f); }, {}},
+		{"the next engine frame", [this] { EngineLoop.Tick(0.25f); }, EngineFrame},
+	};
+	for (const FRow& Row : Rows)
+	{
+		SCOPED_TRACE(Row.What);
+		Steps.clear();
+		Row.Run();
+		EXPECT_EQ(Steps, Row.Expected);
+	}
+	FTSTicker::RemoveTicker(Ticker);
 }

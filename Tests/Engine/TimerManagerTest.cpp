@@ -21,10 +21,10 @@ namespace
 TEST_F(FEngineTest, TimersFireWhenTheirTimeHasElapsed)
 {
 	const FTimerCase Cases[] = {
-		{"a one-shot fires once, on the frame its time is up", 1.f, false, -1.f, {0, 0, 0, 1, 1, 1}},
-		{"a loop fires once per rate", 0.5f, true, -1.f, {0, 1, 1, 2, 2, 3}},
+		{"a one-shot fires once, on the first frame past its time", 1.f, false, -1.f, {0, 0, 0, 0, 1, 1}},
+		{"a loop fires once per rate, each time the clock has passed it", 0.5f, true, -1.f, {0, 0, 1, 1, 2, 2}},
 		{"a loop faster than the frame catches up within the frame", 0.125f, true, -1.f, {2, 4, 6, 8}},
-		{"a first delay replaces the rate for the first call", 1.f, true, 0.25f, {1, 1, 1, 1, 2}},
+		{"a first delay replaces the rate for the first call", 1.f, true, 0.25f, {0, 1, 1, 1, 1, 2}},
 		{"a zero first delay fires on the next frame", 1.f, false, 0.f, {1, 1}},
 		{"a zero rate sets nothing", 0.f, true, -1.f, {0, 0}},
 		{"a negative rate sets nothing", -1.f, false, -1.f, {0, 0}},
@@ -56,7 +56,7 @@ TEST_F(FEngineTest, SettingATimerClearsTheOneItsHandleNames)
 	Timers.SetTimer(Handle, Target, &UTimerTarget::OnTimer, 1.f);
 	EXPECT_NE(Handle, First);
 	EXPECT_FALSE(Timers.TimerExists(First));
-	Tick(4);
+	Tick(5);
 	EXPECT_EQ(Target->Calls, 1);
 
 	Timers.SetTimer(Handle, Target, &UTimerTarget::OnTimer, 0.f);
@@ -71,7 +71,7 @@ TEST_F(FEngineTest, AHandleStaysValidAfterItsTimerFiredUntilCleared)
 	Timers.SetTimer(Handle, Target, &UTimerTarget::OnTimer, 0.25f);
 	EXPECT_TRUE(Timers.IsTimerActive(Handle));
 	EXPECT_FLOAT_EQ(Timers.GetTimerRemaining(Handle), 0.25f);
-	Tick();
+	Tick(2);
 	EXPECT_TRUE(Handle.IsValid());
 	EXPECT_FALSE(Timers.TimerExists(Handle));
 	EXPECT_EQ(Timers.GetTimerRemaining(Handle), -1.f);
@@ -89,8 +89,8 @@ TEST_F(FEngineTest, TimersOfADeadObjectAreDroppedUncalled)
 	ByName.BindUFunction(Dynamic, TEXT("OnTimer"));
 	FTimerHandle NativeHandle;
 	FTimerHandle DynamicHandle;
-	Timers.SetTimer(NativeHandle, Native, &UTimerTarget::OnTimer, 0.25f, true);
-	Timers.SetTimer(DynamicHandle, ByName, 0.25f, true);
+	Timers.SetTimer(NativeHandle, Native, &UTimerTarget::OnTimer, 0.2f, true);
+	Timers.SetTimer(DynamicHandle, ByName, 0.2f, true);
 	Tick();
 	EXPECT_EQ(Native->Calls, 1);
 	EXPECT_EQ(Dynamic->Calls, 1);
@@ -140,8 +140,8 @@ TEST_F(FEngineTest, ATimerSetWhileActorsTickCountsFromThatFramesWorldTime)
 	ASSERT_NE(SetsTimer, nullptr);
 	Spawn(TEXT("A"), SetsTimer);
 	World->BeginPlay();
-	Tick(3);
-	EXPECT_EQ(CalledAt, TArray<double>({0.75}));
+	Tick(4);
+	EXPECT_EQ(CalledAt, TArray<double>({1.0}));
 }
 
 TEST_F(FEngineTest, PausedTimersKeepTheirRemainingTime)
@@ -158,7 +158,7 @@ TEST_F(FEngineTest, PausedTimersKeepTheirRemainingTime)
 	EXPECT_FLOAT_EQ(Timers.GetTimerRemaining(Handle), 0.25f);
 	EXPECT_FLOAT_EQ(Timers.GetTimerElapsed(Handle), 0.25f);
 	Timers.UnPauseTimer(Handle);
-	Tick();
+	Tick(2);
 	EXPECT_EQ(Target->Calls, 1);
 }
 
@@ -170,9 +170,9 @@ TEST_F(FEngineTest, ClearingAnObjectsTimersLeavesOthers)
 	FTimerHandle A;
 	FTimerHandle B;
 	FTimerHandle C;
-	Timers.SetTimer(A, Cleared, &UTimerTarget::OnTimer, 0.25f);
-	Timers.SetTimer(B, FTimerDelegate::CreateUObject(Cleared, &UTimerTarget::OnTimer), 0.25f);
-	Timers.SetTimer(C, Kept, &UTimerTarget::OnTimer, 0.25f);
+	Timers.SetTimer(A, Cleared, &UTimerTarget::OnTimer, 0.2f);
+	Timers.SetTimer(B, FTimerDelegate::CreateUObject(Cleared, &UTimerTarget::OnTimer), 0.2f);
+	Timers.SetTimer(C, Kept, &UTimerTarget::OnTimer, 0.2f);
 	Timers.ClearAllTimersForObject(Cleared);
 	Tick();
 	EXPECT_EQ(Cleared->Calls, 0);

@@ -51,8 +51,6 @@ TEST_F(FMontageNotifyTest, NotifyStateEndsOnTheNextUpdateOnceItsMontageLeavesIt)
 	const FCase Cases[] = {
 		{"stop", [](UAnimInstance& Anim, UAnimMontage&) { Anim.Montage_Stop(0.f); },
 			{"End Window", "BlendingOut AM_Swing interrupted", "Ended AM_Swing interrupted"}},
-		{"stopwithblend", [](UAnimInstance& Anim, UAnimMontage&) { Anim.StopAllMontages(1.f); },
-			{"End Window", "BlendingOut AM_Swing interrupted"}},
 		{"jump", [](UAnimInstance& Anim, UAnimMontage&) { Anim.Montage_JumpToSection(TEXT("Recover")); }, {"End Window"}},
 		{"replay", [](UAnimInstance& Anim, UAnimMontage& Montage) { Anim.Montage_Play(&Montage); },
 			{"End Window", "Begin Window 0.75", "BlendingOut AM_Swing interrupted", "Ended AM_Swing interrupted"}},

@@ -49,14 +49,7 @@ void FEnhancedInputTest::TearDown()
 
 void FEnhancedInputTest::Tick(const float DeltaTime)
 {
-	if (bGamePaused)
-	{
-		PlayerController->TickPlayerInput(DeltaTime, /*bGamePaused*/ true);
-	}
-	else
-	{
-		World->Tick(LEVELTICK_All, DeltaTime);
-	}
+	World->Tick(LEVELTICK_All, DeltaTime);
 }
 
 void FEnhancedInputTest::Press(const FKey& Key)

@@ -54,6 +54,4 @@ protected:
 	/** The controller's. */
 	UEnhancedInputComponent* InputComponent = nullptr;
 	UInputEventRecorder* Recorder = nullptr;
-	/** Frames run through the controller alone, paused, instead of the world. */
-	bool bGamePaused = false;
 };

@@ -1,5 +1,7 @@
 #include "EnhancedInputTestFixture.h"
 #include "Content/ContentClassBuilder.h"
+#include "Engine/World.h"
+#include "Kismet/GameplayStatics.h"
 
 class FInputBindingTest : public FEnhancedInputTest
 {
@@ -160,20 +162,42 @@ TEST_F(FInputBindingTest, AContentFunctionIsCalledByName)
 	EXPECT_TRUE(Received.Get<bool>());
 }
 
-TEST_F(FInputBindingTest, WhilePausedOnlyActionsMarkedForItReachTheirHandlers)
+TEST_F(FInputBindingTest, WhileTheGameIsPausedOnlyActionsMarkedForItReachTheirHandlers)
 {
 	UInputAction* Pause = MakeAction();
 	Pause->bTriggerWhenPaused = true;
 	UInputMappingContext* MenuContext = MakeContext();
 	MapKey(MenuContext, Pause, EKeys::Escape);
 	Subsystem->AddMappingContext(MenuContext, 1);
-	InputComponent->BindAction(Jump, ETriggerEvent::Started, Recorder, &UInputEventRecorder::Record, "Jump");
-	InputComponent->BindAction(Pause, ETriggerEvent::Started, Recorder, &UInputEventRecorder::Record, "Pause");
+	std::vector<const UInputAction*> Started;
+	for (const UInputAction* Action : {Jump, Pause})
+	{
+		InputComponent->BindActionValueLambda(Action, ETriggerEvent::Started, [&Started, Action](const FInputActionValue&) { Started.push_back(Action); });
+	}
 
-	bGamePaused = true;
-	Press(EKeys::SpaceBar);
-	Press(EKeys::Escape);
-	Tick();
-	EXPECT_EQ(Recorder->TakeCalls(), "Pause");
-	EXPECT_TRUE(PlayerInput->GetActionValue(Jump).Get<bool>()) << "the action is still evaluated";
+	struct FRow
+	{
+		const char* What;
+		bool bPaused;
+		std::vector<const UInputAction*> Expected;
+	};
+	const FRow Rows[] = {
+		{"paused", true, {Pause}},
+		{"playing again", false, {Jump, Pause}},
+	};
+	for (const FRow& Row : Rows)
+	{
+		SCOPED_TRACE(Row.What);
+		UGameplayStatics::SetGamePaused(World, Row.bPaused);
+		EXPECT_EQ(UGameplayStatics::IsGamePaused(World), Row.bPaused);
+		Started.clear();
+		Press(EKeys::SpaceBar);
+		Press(EKeys::Escape);
+		Tick();
+		EXPECT_EQ(Started, Row.Expected);
+		EXPECT_TRUE(PlayerInput->GetActionValue(Jump).Get<bool>()) << "the action is evaluated either way";
+		Release(EKeys::SpaceBar);
+		Release(EKeys::Escape);
+		Tick();
+	}
 }

@@ -1,7 +1,10 @@
+#include "Content/ContentClassBuilder.h"
 #include "EnhancedInputTestFixture.h"
 #include "InputTriggers.h"
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -24,6 +27,19 @@ namespace
 		const char* Frames;
 		std::vector<std::string> Expected;
 	};
+}
+
+static void PrintTo(ETriggerEvent Event, std::ostream* Os)
+{
+	const std::pair<ETriggerEvent, const char*> Names[] = {{ETriggerEvent::Started, "Started"}, {ETriggerEvent::Ongoing, "Ongoing"},
+		{ETriggerEvent::Triggered, "Triggered"}, {ETriggerEvent::Completed, "Completed"}, {ETriggerEvent::Canceled, "Canceled"}};
+	for (const auto& [Flag, Name] : Names)
+	{
+		if (EnumHasAnyFlags(Event, Flag))
+		{
+			*Os << Name << " ";
+		}
+	}
 }
 
 class FTriggerEventTest : public FEnhancedInputTest
@@ -98,13 +114,13 @@ TEST_F(FTriggerEventTest, PressHoldReleaseSequencesGiveTheEventsOfTheirTriggers)
 		{"pressed on the action", ETriggerSetup::ActionPressed, "P--R-",
 			{"Started Triggered", "Completed", "", "", ""}},
 		{"released on the mapping: ongoing while held", ETriggerSetup::MappingReleased, "P--R-",
-			{"Started Ongoing", "Ongoing", "Ongoing", "Triggered", "Completed"}},
+			{"Started", "Ongoing", "Ongoing", "Triggered", "Completed"}},
 		{"released on the action", ETriggerSetup::ActionReleased, "P-R-",
-			{"Started Ongoing", "Ongoing", "Triggered", "Completed"}},
+			{"Started", "Ongoing", "Triggered", "Completed"}},
 		{"a tap within one frame still counts", ETriggerSetup::None, "T--",
 			{"Started Triggered", "Completed", ""}},
 		{"a tap releases a released trigger at once", ETriggerSetup::MappingReleased, "T--",
-			{"Started Ongoing", "Triggered", "Completed"}},
+			{"Started", "Triggered", "Completed"}},
 		{"each press starts again", ETriggerSetup::None, "PRPR",
 			{"Started Triggered", "Completed", "Started Triggered", "Completed"}},
 		{"a release without a press does nothing", ETriggerSetup::None, "R-",
@@ -117,6 +133,57 @@ TEST_F(FTriggerEventTest, PressHoldReleaseSequencesGiveTheEventsOfTheirTriggers)
 		InputComponent->ClearActionBindings();
 		SetUpJump(Case.Setup);
 		EXPECT_EQ(Play(Case.Frames), Case.Expected);
+	}
+}
+
+TEST_F(FTriggerEventTest, EachChangeOfTriggerStateRaisesTheEventsOfTheEnginesTable)
+{
+	// A trigger that reports whatever state the row asks for, so every transition is reached directly.
+	ETriggerState Scripted = ETriggerState::None;
+	UClass* ScriptedTrigger = FContentClassBuilder(TEXT("/Game/Tests/BP_ScriptedTrigger"), UInputTrigger::StaticClass())
+		.Override(TEXT("UpdateState"), [&Scripted](UInputTrigger*, const UEnhancedPlayerInput*, FInputActionValue, float) { return Scripted; })
+		.Build();
+	ASSERT_NE(ScriptedTrigger, nullptr);
+	UInputAction* Action = MakeAction();
+	Action->Triggers.Add(NewObject<UInputTrigger>(Action, ScriptedTrigger));
+	UInputMappingContext* Context = MakeContext();
+	MapKey(Context, Action, EKeys::SpaceBar);
+	Subsystem->AddMappingContext(Context, 0);
+	std::vector<ETriggerEvent> Raised;
+	for (const ETriggerEvent Event : {ETriggerEvent::Started, ETriggerEvent::Ongoing, ETriggerEvent::Triggered, ETriggerEvent::Completed, ETriggerEvent::Canceled})
+	{
+		InputComponent->BindActionValueLambda(Action, Event, [&Raised, Event](const FInputActionValue&) { Raised.push_back(Event); });
+	}
+
+	struct FTransition
+	{
+		ETriggerState From;
+		ETriggerState To;
+		std::vector<ETriggerEvent> Expected;
+	};
+	const FTransition Table[] = {
+		{ETriggerState::None, ETriggerState::None, {}},
+		{ETriggerState::None, ETriggerState::Ongoing, {ETriggerEvent::Started}},
+		{ETriggerState::None, ETriggerState::Triggered, {ETriggerEvent::Started, ETriggerEvent::Triggered}},
+		{ETriggerState::Ongoing, ETriggerState::None, {ETriggerEvent::Canceled}},
+		{ETriggerState::Ongoing, ETriggerState::Ongoing, {ETriggerEvent::Ongoing}},
+		{ETriggerState::Ongoing, ETriggerState::Triggered, {ETriggerEvent::Triggered}},
+		{ETriggerState::Triggered, ETriggerState::None, {ETriggerEvent::Completed}},
+		{ETriggerState::Triggered, ETriggerState::Ongoing, {ETriggerEvent::Ongoing}},
+		{ETriggerState::Triggered, ETriggerState::Triggered, {ETriggerEvent::Triggered}},
+	};
+	for (const FTransition& Row : Table)
+	{
+		SCOPED_TRACE(testing::Message() << "from state " << static_cast<int>(Row.From) << " to state " << static_cast<int>(Row.To));
+		for (const ETriggerState State : {ETriggerState::None, Row.From})
+		{
+			Scripted = State;
+			Tick();
+		}
+		Raised.clear();
+		Scripted = Row.To;
+		Tick();
+		EXPECT_EQ(Raised, Row.Expected);
 	}
 }
 

@@ -214,7 +214,8 @@ uint64 FTimerManager::FindNextExpired() const
 	for (const TPair<uint64, FTimerData>& Pair : Timers)
 	{
 		const FTimerData& Timer = Pair.Value;
-		if (Timer.Status != ETimerStatus::Active || Timer.ExpireTime > InternalTime)
+		// Strictly past: a timer due exactly now waits for the next tick.
+		if (Timer.Status != ETimerStatus::Active || Timer.ExpireTime >= InternalTime)
 		{
 			continue;
 		}

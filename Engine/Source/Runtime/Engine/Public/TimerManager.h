@@ -18,7 +18,7 @@ public:
 	FTimerManager(const FTimerManager&) = delete;
 	FTimerManager& operator=(const FTimerManager&) = delete;
 
-	/** Advances the clock and fires every timer that has expired, earliest first. */
+	/** Advances the clock and fires every timer whose time the clock has passed, earliest first. */
 	void Tick(float DeltaTime);
 
 	/**
@@ -94,7 +94,7 @@ private:
 
 	void InternalSetTimer(FTimerHandle& InOutHandle, FTimerUnifiedDelegate&& InDelegate, float InRate, bool InbLoop, float InFirstDelay);
 	FTimerHandle AddTimer(FTimerUnifiedDelegate&& InDelegate, float InRate, bool InbLoop, double InDelay, bool bStartNow);
-	/** The expired active timer that is due first; ties go to the one set first. */
+	/** The active timer the clock has passed that was due first; ties go to the one set first. */
 	uint64 FindNextExpired() const;
 	void FireTimer(uint64 Handle);
 	/** Timers set now can start counting from the current clock: this frame's tick is done and none is running. */

@@ -11,7 +11,10 @@ namespace
 		return static_cast<uint8>(A) >= static_cast<uint8>(B) ? A : B;
 	}
 
-	/** Leaving None starts the action; returning to None completes it from Triggered and cancels it from Ongoing. */
+	/**
+	 * Leaving None starts the action, alone into Ongoing and with Triggered into Triggered; returning to None completes
+	 * it from Triggered and cancels it from Ongoing.
+	 */
 	ETriggerEvent GetTriggerEvent(const ETriggerState Last, const ETriggerState Now)
 	{
 		switch (Now)
@@ -23,7 +26,7 @@ namespace
 			}
 			return Last == ETriggerState::Ongoing ? ETriggerEvent::Canceled : ETriggerEvent::None;
 		case ETriggerState::Ongoing:
-			return Last == ETriggerState::None ? ETriggerEvent::Started | ETriggerEvent::Ongoing : ETriggerEvent::Ongoing;
+			return Last == ETriggerState::None ? ETriggerEvent::Started : ETriggerEvent::Ongoing;
 		case ETriggerState::Triggered:
 			return Last == ETriggerState::None ? ETriggerEvent::Started | ETriggerEvent::Triggered : ETriggerEvent::Triggered;
 		}

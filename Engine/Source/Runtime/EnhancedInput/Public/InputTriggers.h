@@ -19,8 +19,9 @@ enum class ETriggerState : uint8
 };
 
 /**
- * What an action did this frame, from the change in its trigger state since the last one. Started comes with
- * Triggered or Ongoing on the first frame out of None; Completed and Canceled are the first frame back in None.
+ * What an action did this frame, from the change in its trigger state since the last one. The first frame out of None
+ * is Started alone into Ongoing, Started and Triggered into Triggered; Completed and Canceled are the first frame back
+ * in None.
  */
 UENUM(BlueprintType, meta = (Bitflags))
 enum class ETriggerEvent : uint8

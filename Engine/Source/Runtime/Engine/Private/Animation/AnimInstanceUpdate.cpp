@@ -45,21 +45,21 @@ void UAnimInstance::UpdateMontages(float DeltaSeconds)
 			}
 			continue;
 		}
-		if (Instance.IsStopping())
-		{
-			if (Instance.UpdateBlendOut(DeltaSeconds))
-			{
-				QueueMontageEnded(Instance, Instance.bInterrupted);
-			}
-			continue;
-		}
+		// A play blending out plays on, and fires its notifies, until its blend-out has run its time.
 		Crossed.Reset();
 		const bool bReachedEnd = Instance.Advance(DeltaSeconds, Crossed);
 		for (const FAnimNotifyEvent* Event : Crossed)
 		{
 			NotifyQueue.Add({Event, Instance.Montage, Instance.GetInstanceID()});
 		}
-		if (bReachedEnd)
+		if (Instance.IsStopping())
+		{
+			if (Instance.UpdateBlendOut(DeltaSeconds))
+			{
+				QueueMontageEnded(Instance, Instance.bInterrupted);
+			}
+		}
+		else if (bReachedEnd)
 		{
 			StopInstance(Instance, 0.f, /*bInterrupted*/ false);
 		}
@@ -93,10 +93,9 @@ void UAnimInstance::TriggerAnimNotifies(float DeltaSeconds)
 	for (const FQueuedNotify& Previous : PreviousStates)
 	{
 		const bool bStillActive = NewActiveStates.ContainsByPredicate([&Previous](const FQueuedNotify& Active) { return Active.IsSameState(Previous); });
-		UAnimNotifyState* State = Previous.Event->NotifyStateClass;
-		if (!bStillActive && IsValid(State))
+		if (!bStillActive)
 		{
-			State->NotifyEnd(MeshComp, Previous.Montage, FAnimNotifyEventReference(Previous.Event, Previous.Montage));
+			EndNotifyState(Previous);
 		}
 	}
 	for (const FQueuedNotify& Queued : ToFire)
@@ -107,13 +106,33 @@ void UAnimInstance::TriggerAnimNotifies(float DeltaSeconds)
 			TriggerSingleAnimNotify(Queued);
 		}
 	}
+
+	// A play that ended in this update takes the states it still had open with it.
+	ActiveAnimNotifyStates.RemoveAll([this](const FQueuedNotify& Active) { return !HasMontageInstance(Active.MontageInstanceID); });
 	for (const FQueuedNotify& Active : NewActiveStates)
 	{
-		if (UAnimNotifyState* State = Active.Event->NotifyStateClass; IsValid(State))
+		if (!HasMontageInstance(Active.MontageInstanceID))
+		{
+			EndNotifyState(Active);
+		}
+		else if (UAnimNotifyState* State = Active.Event->NotifyStateClass; IsValid(State))
 		{
 			State->NotifyTick(MeshComp, Active.Montage, DeltaSeconds, FAnimNotifyEventReference(Active.Event, Active.Montage));
 		}
 	}
+}
+
+void UAnimInstance::EndNotifyState(const FQueuedNotify& Queued)
+{
+	if (UAnimNotifyState* State = Queued.Event->NotifyStateClass; IsValid(State))
+	{
+		State->NotifyEnd(GetOwningComponent(), Queued.Montage, FAnimNotifyEventReference(Queued.Event, Queued.Montage));
+	}
+}
+
+bool UAnimInstance::HasMontageInstance(int32 InstanceID) const
+{
+	return MontageInstances.ContainsByPredicate([InstanceID](const FAnimMontageInstance& Instance) { return Instance.GetInstanceID() == InstanceID; });
 }
 
 void UAnimInstance::TriggerSingleAnimNotify(const FQueuedNotify& Queued)

@@ -49,6 +49,10 @@ bool FAnimMontageInstance::UpdateBlendOut(float DeltaSeconds)
 
 bool FAnimMontageInstance::Advance(float DeltaSeconds, TArray<const FAnimNotifyEvent*>& OutNotifies)
 {
+	if (bReachedEnd)
+	{
+		return true;
+	}
 	float Remaining = DeltaSeconds * PlayRate;
 	if (!Montage || !(Remaining > 0.f))
 	{
@@ -73,6 +77,7 @@ bool FAnimMontageInstance::Advance(float DeltaSeconds, TArray<const FAnimNotifyE
 		}
 		if (bReachesMontageEnd)
 		{
+			bReachedEnd = true;
 			return true;
 		}
 		Remaining -= ToSectionEnd;

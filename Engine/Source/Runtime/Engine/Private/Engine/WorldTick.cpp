@@ -1,8 +1,8 @@
 #include "Components/ActorComponent.h"
-#include "Containers/Ticker.h"
 #include "CoreGlobals.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
+#include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
 #include "TimerManager.h"
 
@@ -21,23 +21,47 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		return;
 	}
 	const float Delta = FMath::IsFinite(DeltaSeconds) && DeltaSeconds > 0.f ? DeltaSeconds : 0.f;
+	const bool bPaused = IsPaused();
 	bInTick = true;
 	++GFrameCounter;
-	TimeSeconds += Delta;
 	DeltaTimeSeconds = Delta;
 	if (bBegunPlay)
 	{
 		TickPlayerInput(Delta);
-		for (int32 Group = TG_PrePhysics; Group < TG_MAX; ++Group)
+	}
+	if (!bPaused)
+	{
+		TimeSeconds += Delta;
+		TickGameplay(TickType, Delta);
+	}
+	CompactActorList();
+	bInTick = false;
+}
+
+// Timers fire after the physics groups and before post-update work.
+void UWorld::TickGameplay(ELevelTick TickType, float DeltaSeconds)
+{
+	if (bBegunPlay)
+	{
+		for (int32 Group = TG_PrePhysics; Group <= TG_PostPhysics; ++Group)
 		{
-			RunTickGroup(static_cast<ETickingGroup>(Group), TickType, Delta);
+			RunTickGroup(static_cast<ETickingGroup>(Group), TickType, DeltaSeconds);
+		}
+	}
+	TimerManager->Tick(DeltaSeconds);
+	if (bBegunPlay)
+	{
+		for (int32 Group = TG_PostUpdateWork; Group < TG_MAX; ++Group)
+		{
+			RunTickGroup(static_cast<ETickingGroup>(Group), TickType, DeltaSeconds);
 		}
 		UpdateOverlaps();
 	}
-	TimerManager->Tick(Delta);
-	FTSTicker::GetCoreTicker().Tick(Delta);
-	CompactActorList();
-	bInTick = false;
+}
+
+bool UWorld::IsPaused() const
+{
+	return IsValid(AuthorityGameMode) && AuthorityGameMode->IsPaused();
 }
 
 void UWorld::TickPlayerInput(float DeltaSeconds)

@@ -35,6 +35,20 @@ APlayerController* AGameModeBase::Login(UPlayer* NewPlayer, FString& ErrorMessag
 	return NewPlayerController;
 }
 
+bool AGameModeBase::SetPause(APlayerController* /*PC*/)
+{
+	const bool bWasPaused = bPaused;
+	bPaused = true;
+	return !bWasPaused;
+}
+
+bool AGameModeBase::ClearPause()
+{
+	const bool bWasPaused = bPaused;
+	bPaused = false;
+	return bWasPaused;
+}
+
 void AGameModeBase::PostLogin(APlayerController* NewPlayer)
 {
 	HandleStartingNewPlayer(NewPlayer);

@@ -54,7 +54,8 @@ void APlayerController::SetupInputComponent()
 
 void APlayerController::PlayerTick(float DeltaTime)
 {
-	TickPlayerInput(DeltaTime, false);
+	const UWorld* World = GetWorld();
+	TickPlayerInput(DeltaTime, World && World->IsPaused());
 	UpdateRotation(DeltaTime);
 }
 

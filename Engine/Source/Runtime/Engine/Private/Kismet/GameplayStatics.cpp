@@ -6,6 +6,7 @@
 #include "Engine/World.h"
 #include "EngineUtils.h"
 #include "GameFramework/Character.h"
+#include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
 
 namespace
@@ -61,6 +62,24 @@ AGameModeBase* UGameplayStatics::GetGameMode(const UObject* WorldContextObject)
 {
 	const UWorld* World = GetWorldFromContext(WorldContextObject);
 	return World ? World->GetAuthGameMode() : nullptr;
+}
+
+bool UGameplayStatics::SetGamePaused(const UObject* WorldContextObject, bool bPaused)
+{
+	const UWorld* World = GetWorldFromContext(WorldContextObject);
+	AGameModeBase* GameMode = World ? World->GetAuthGameMode() : nullptr;
+	if (!GameMode)
+	{
+		return false;
+	}
+
+	return bPaused ? GameMode->SetPause(World->GetFirstPlayerController()) : GameMode->ClearPause();
+}
+
+bool UGameplayStatics::IsGamePaused(const UObject* WorldContextObject)
+{
+	const UWorld* World = GetWorldFromContext(WorldContextObject);
+	return World && World->IsPaused();
 }
 
 void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, TArray<AActor*>& OutActors)

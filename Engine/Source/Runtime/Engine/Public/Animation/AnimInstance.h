@@ -40,10 +40,11 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FPlayMontageAnimNotifyDelegate, FNa
 
 /**
  * Runs the montages of a skeletal mesh component, its outer, which updates it once per tick. An update moves the
- * active montages on, then fires the notifies crossed (ends of notify states left first, then instant notifies and
- * begins in time order, then ticks of every active state), then reports blend-outs and ends queued since the last
- * update. So a montage stopped between updates, or interrupted by another, is reported on the next update, never
- * from inside the call that stopped it.
+ * montages on, those blending out too, then fires the notifies crossed (ends of notify states left first, then
+ * instant notifies and begins in time order, then the ends of states whose play ended in this update, then ticks of
+ * every other active state), then reports blend-outs and ends queued since the last update. So a montage stopped
+ * between updates, or interrupted by another, is reported on the next update, never from inside the call that
+ * stopped it: blending out first, ended once its blend-out has run its time.
  */
 UCLASS(Transient, Blueprintable, BlueprintType)
 class ENGINE_API UAnimInstance : public UObject
@@ -148,6 +149,9 @@ private:
 	void UpdateMontages(float DeltaSeconds);
 	void TriggerAnimNotifies(float DeltaSeconds);
 	void TriggerSingleAnimNotify(const FQueuedNotify& Queued);
+	void EndNotifyState(const FQueuedNotify& Queued);
+	/** Whether the play is still playing or blending out. */
+	bool HasMontageInstance(int32 InstanceID) const;
 	void TriggerQueuedMontageEvents();
 
 	TArray<FAnimMontageInstance> MontageInstances;

@@ -11,7 +11,7 @@ DECLARE_DELEGATE_TwoParams(FOnMontageBlendingOutStarted, class UAnimMontage* /*M
 
 /**
  * One play of a montage by an anim instance: its position and section, and, once stopped, the rest of its blend-out.
- * A stopping instance is no longer active: it holds its position and fires no more notifies.
+ * A stopping instance is no longer active, but plays on through its blend-out and holds at the montage's end.
  */
 struct ENGINE_API FAnimMontageInstance
 {
@@ -39,7 +39,8 @@ struct ENGINE_API FAnimMontageInstance
 
 	/**
 	 * Plays on for DeltaSeconds through the montage's section links, adding every notify the position crosses, in
-	 * time order per stretch. True when the montage reached its end, the end of a section with no next one.
+	 * time order per stretch. True once the montage has reached its end, the end of a section with no next one; from
+	 * then on it stays there and crosses nothing.
 	 */
 	bool Advance(float DeltaSeconds, TArray<const FAnimNotifyEvent*>& OutNotifies);
 
@@ -51,5 +52,6 @@ private:
 	int32 CurrentSectionIndex = 0;
 	int32 InstanceID = 0;
 	bool bStopping = false;
+	bool bReachedEnd = false;
 	float BlendOutTimeRemaining = 0.f;
 };

@@ -50,9 +50,9 @@ public:
 using FConstPlayerControllerIterator = TArray<TWeakObjectPtr<APlayerController>>::TConstIterator;
 
 /**
- * A level's actors, the time and the timers they run on. Time only moves when Tick is called: the world advances its
- * clock, lets each player controller process its input, ticks actors and components group by group, fires its
- * timers and ticks the core ticker.
+ * A level's actors, the time and the timers they run on. Time only moves when Tick is called: each player controller
+ * processes its input, then, unless the game is paused, the world advances its clock and ticks actors and components
+ * group by group, firing its timers after the physics groups. The core ticker is the engine loop's, not the world's.
  */
 UCLASS()
 class ENGINE_API UWorld : public UObject
@@ -124,6 +124,8 @@ public:
 	void SetBegunPlay(bool bHasBegunPlay) { bBegunPlay = bHasBegunPlay; }
 	/** One frame of DeltaSeconds; a negative or non-finite delta counts as zero. */
 	void Tick(ELevelTick TickType, float DeltaSeconds);
+	/** Whether the game mode holds the game paused; a world without a game mode never is. */
+	bool IsPaused() const;
 	double GetTimeSeconds() const { return TimeSeconds; }
 	float GetDeltaSeconds() const { return DeltaTimeSeconds; }
 	FTimerManager& GetTimerManager() const { return *TimerManager; }
@@ -185,6 +187,8 @@ private:
 	void UpdateOverlaps();
 
 	void TickPlayerInput(float DeltaSeconds);
+	/** What stands still while the game is paused: the tick groups, the timers and the overlaps. */
+	void TickGameplay(ELevelTick TickType, float DeltaSeconds);
 	void RunTickGroup(ETickingGroup Group, ELevelTick TickType, float DeltaSeconds);
 	void CompactActorList();
 

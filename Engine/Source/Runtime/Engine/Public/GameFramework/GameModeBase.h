@@ -37,6 +37,13 @@ public:
 	/** Begins play in the world: every actor's BeginPlay, in spawn order. */
 	virtual void StartPlay();
 
+	/** Pauses the game for the player; false when it is paused already. */
+	virtual bool SetPause(APlayerController* PC);
+	/** Lets the game run again; false when it was not paused. */
+	virtual bool ClearPause();
+	/** While paused the world's clock, actors, components and timers stand still; players' input is still processed. */
+	virtual bool IsPaused() const { return bPaused; }
+
 	UFUNCTION(BlueprintNativeEvent, Category = Game)
 	void HandleStartingNewPlayer(APlayerController* NewPlayer);
 
@@ -57,4 +64,7 @@ public:
 	/** Spawns the default pawn at the start spot's location, turned to its yaw. */
 	UFUNCTION(BlueprintNativeEvent, Category = Game)
 	APawn* SpawnDefaultPawnFor(AController* NewPlayer, AActor* StartSpot);
+
+private:
+	bool bPaused = false;
 };

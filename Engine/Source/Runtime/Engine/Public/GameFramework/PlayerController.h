@@ -12,9 +12,10 @@ class UPlayer;
 class UPlayerInput;
 
 /**
- * The controller of a human player. Once a frame, before actors tick, the world calls PlayerTick: the player input
- * processes the input stack (the pawn's input component, then this controller's), then the look input gathered meanwhile
- * turns the control rotation within the camera manager's limits.
+ * The controller of a human player. Once a frame, before actors tick and while the game is paused too, the world
+ * calls PlayerTick: the player input processes the input stack (the pawn's input component, then this controller's)
+ * with the game's pause state, then the look input gathered meanwhile turns the control rotation within the camera
+ * manager's limits.
  */
 UCLASS(config = Game, BlueprintType, Blueprintable)
 class ENGINE_API APlayerController : public AController

@@ -44,6 +44,13 @@ public:
 	UFUNCTION(BlueprintPure, Category = "Game", meta = (WorldContext = "WorldContextObject"))
 	static AGameModeBase* GetGameMode(const UObject* WorldContextObject);
 
+	/** Pauses or resumes the game through the world's game mode; false when there is none or nothing changed. */
+	UFUNCTION(BlueprintCallable, Category = "Game", meta = (WorldContext = "WorldContextObject"))
+	static bool SetGamePaused(const UObject* WorldContextObject, bool bPaused);
+
+	UFUNCTION(BlueprintPure, Category = "Game", meta = (WorldContext = "WorldContextObject"))
+	static bool IsGamePaused(const UObject* WorldContextObject);
+
 	/** Every live actor of the class, in spawn order. */
 	UFUNCTION(BlueprintCallable, Category = "Utilities", meta = (WorldContext = "WorldContextObject"))
 	static void GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, TArray<AActor*>& OutActors);

@@ -1,5 +1,6 @@
 #include "LaunchEngineLoop.h"
 
+#include "Containers/Ticker.h"
 #include "Engine/GameEngine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
@@ -35,6 +36,8 @@ int32 FEngineLoop::Init()
 
 void FEngineLoop::Tick(float DeltaSeconds)
 {
+	// Once per frame and ahead of the engine, however many worlds the engine ticks.
+	FTSTicker::GetCoreTicker().Tick(DeltaSeconds);
 	if (GEngine)
 	{
 		GEngine->Tick(DeltaSeconds, false);
