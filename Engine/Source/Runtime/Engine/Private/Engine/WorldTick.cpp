@@ -32,7 +32,6 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		{
 			RunTickGroup(static_cast<ETickingGroup>(Group), TickType, Delta);
 		}
-		UpdateOverlaps();
 	}
 	TimerManager->Tick(Delta);
 	FTSTicker::GetCoreTicker().Tick(Delta);
