@@ -13,6 +13,9 @@ using ::testing::ElementsAre;
 
 namespace
 {
+	/** A walking capsule of half height 88 hovers between 1.9 and 2.4 above a floor whose top is at Z = 0. */
+	constexpr double StandingZ = 88.0 + 2.15;
+
 	/** A 200 x 200 floor whose top is at Z = 0, and characters that move without being possessed. */
 	class FCharacterMovementTest : public FEngineTest
 	{
@@ -27,6 +30,7 @@ namespace
 			Floor = World->SpawnActor<AStaticMeshActor>(FVector(0.0, 0.0, -50.0), FRotator::ZeroRotator, SpawnParameters);
 			Floor->GetStaticMeshComponent()->BoxExtent = FVector(100.0, 100.0, 50.0);
 			Floor->GetStaticMeshComponent()->PhysMaterialOverride = Stone;
+			Floor->GetStaticMeshComponent()->RecreatePhysicsState();
 			World->BeginPlay();
 		}
 
@@ -65,13 +69,13 @@ TEST_F(FCharacterMovementTest, LandingCallsLandedWhileStillFallingThenWalks)
 	TickUntilLanded(Hero);
 
 	EXPECT_THAT(Events(), ElementsAre("Mode Walking -> Falling", "Landed on Floor in Falling falling down", "Mode Falling -> Walking"));
-	EXPECT_DOUBLE_EQ(Hero->GetActorLocation().Z, 88.0) << "the capsule rests on the floor's top";
+	EXPECT_NEAR(Hero->GetActorLocation().Z, StandingZ, 0.01) << "the capsule rests just above the floor's top";
 	EXPECT_EQ(Hero->GetCharacterMovement()->Velocity.Z, 0.0);
 	EXPECT_TRUE(LandedHit.IsValidBlockingHit());
 	EXPECT_EQ(LandedHit.GetActor(), Floor);
 	EXPECT_EQ(LandedHit.GetComponent(), Floor->GetStaticMeshComponent());
-	EXPECT_EQ(LandedHit.ImpactPoint, FVector(0.0, 0.0, 0.0));
-	EXPECT_EQ(LandedHit.ImpactNormal, FVector::UpVector);
+	EXPECT_NEAR(LandedHit.ImpactPoint.Z, 0.0, 0.01);
+	EXPECT_TRUE(LandedHit.ImpactNormal.Equals(FVector::UpVector, 1e-3));
 	EXPECT_EQ(UPhysicalMaterial::DetermineSurfaceType(LandedHit.PhysMaterial.Get()), SurfaceType3);
 	EXPECT_EQ(UPhysicalMaterial::DetermineSurfaceType(nullptr), SurfaceType_Default);
 }
@@ -84,9 +88,12 @@ TEST_F(FCharacterMovementTest, WalkingFollowsInputAndFallsOffTheEdge)
 		Hero->AddMovementInput(FVector(0.2, 0.0, 0.0));
 		Tick();
 		EXPECT_NEAR(Hero->GetActorLocation().X, 30.0 * Frame, 1e-9);
-		EXPECT_DOUBLE_EQ(Hero->GetActorLocation().Z, 88.0);
+		EXPECT_NEAR(Hero->GetActorLocation().Z, StandingZ, 0.01);
 	}
-	EXPECT_THAT(Events(), ::testing::IsEmpty());
+	// The capsule's round bottom still stands on the edge while its centre is within about 0.7 radius of it.
+	Hero->AddMovementInput(FVector(0.2, 0.0, 0.0));
+	Tick();
+	EXPECT_THAT(Events(), ::testing::IsEmpty()) << "at X = 120 the capsule stands on the edge";
 	Hero->AddMovementInput(FVector(0.2, 0.0, 0.0));
 	Tick();
 	EXPECT_THAT(Events(), ElementsAre("Mode Walking -> Falling")) << "the floor ends at X = 100";
@@ -132,7 +139,8 @@ TEST_F(FCharacterMovementTest, FallingBelowKillZFallsOutOfTheWorldOncePerFall)
 	Tick(30);
 	EXPECT_EQ(Hero->FellOutOfWorldCount, 2);
 
-	ACharacter* Plain = SpawnCharacter<ACharacter>(FVector(500.0, 0.0, 0.0));
+	// Beside the first, which it would otherwise land on.
+	ACharacter* Plain = SpawnCharacter<ACharacter>(FVector(800.0, 0.0, 0.0));
 	Tick(30);
 	EXPECT_FALSE(IsValid(Plain)) << "by default an actor that falls out of the world is destroyed";
 }

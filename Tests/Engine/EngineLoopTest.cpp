@@ -161,7 +161,7 @@ TEST_F(FEngineLoopTest, TheGameStartsInTheDefaultMapWithThePlayersPawnPossessed)
 	const std::vector<std::string> Played = Events();
 	EXPECT_EQ(Played.front(), "Input TestCharacter_0.PawnInputComponent0 PlayerController_0.PC_InputComponent0");
 	EXPECT_THAT(Played, ::testing::Contains("Landed on StaticMeshActor_0 in Falling falling down"));
-	EXPECT_DOUBLE_EQ(Hero->GetActorLocation().Z, 88.0);
+	EXPECT_NEAR(Hero->GetActorLocation().Z, 88.0 + 2.15, 0.01) << "a walking capsule hovers just above the floor";
 
 	EngineLoop.Exit();
 	EXPECT_THAT(Events(), ElementsAre("RecordingActor_0.Recorder EndPlay", "RecordingActor_0 EndPlay 4",

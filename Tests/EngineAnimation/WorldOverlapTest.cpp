@@ -21,9 +21,11 @@ TEST_F(FWorldTest, OverlapBeginsAndEndsOncePerPairOnBothSides)
 	Tick();
 	EXPECT_THAT(TakeLog(), IsEmpty());
 
+	// The component that moved raises its event first, at once.
 	B->SetActorLocation(Near);
+	EXPECT_THAT(TakeLog(), ElementsAre("Begin B A", "Begin A B"));
 	Tick(3);
-	EXPECT_THAT(TakeLog(), ElementsAre("Begin A B", "Begin B A"));
+	EXPECT_THAT(TakeLog(), IsEmpty());
 	EXPECT_TRUE(A->Volume->IsOverlappingComponent(B->Volume));
 	EXPECT_TRUE(B->Volume->IsOverlappingActor(A));
 	TArray<AActor*> Actors;
@@ -33,8 +35,7 @@ TEST_F(FWorldTest, OverlapBeginsAndEndsOncePerPairOnBothSides)
 	EXPECT_EQ(Actors.Num(), 0);
 
 	B->SetActorLocation(Far);
-	Tick(2);
-	EXPECT_THAT(TakeLog(), ElementsAre("End A B", "End B A"));
+	EXPECT_THAT(TakeLog(), ElementsAre("End B A", "End A B"));
 	EXPECT_FALSE(A->Volume->IsOverlappingActor(B));
 }
 
@@ -91,24 +92,25 @@ TEST_F(FWorldTest, OverlapNeedsQueryCollisionAndOverlapEventsOnBothSides)
 {
 	AOverlapTestActor* A = SpawnVolume(TEXT("A"), FVector::ZeroVector);
 	AOverlapTestActor* B = SpawnVolume(TEXT("B"), Near);
+	// A spawned actor's overlaps begin as soon as its components are initialised, before B's log is attached.
+	EXPECT_THAT(TakeLog(), ElementsAre("Begin A B"));
+
+	// Every change of the collision settings updates the overlaps at once, not on the next tick.
 	B->Volume->SetCollisionEnabled(ECollisionEnabled::PhysicsOnly);
-	Tick();
-	EXPECT_THAT(TakeLog(), IsEmpty());
-
+	EXPECT_THAT(TakeLog(), ElementsAre("End B A", "End A B"));
 	B->Volume->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
-	Tick();
-	EXPECT_THAT(TakeLog(), ElementsAre("Begin A B", "Begin B A"));
-
-	// Leaving query collision ends the overlap at once, not on the next pass.
+	EXPECT_THAT(TakeLog(), ElementsAre("Begin B A", "Begin A B"));
 	B->Volume->SetCollisionEnabled(ECollisionEnabled::NoCollision);
 	EXPECT_THAT(TakeLog(), ElementsAre("End B A", "End A B"));
 	Tick();
 	EXPECT_THAT(TakeLog(), IsEmpty());
 
-	B->Volume->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
 	A->Volume->SetGenerateOverlapEvents(false);
+	B->Volume->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
 	Tick();
 	EXPECT_THAT(TakeLog(), IsEmpty());
+	A->Volume->SetGenerateOverlapEvents(true);
+	EXPECT_THAT(TakeLog(), ElementsAre("Begin A B", "Begin B A"));
 }
 
 TEST_F(FWorldTest, ComponentsOfTheSameActorNeverOverlap)
@@ -138,12 +140,12 @@ TEST_F(FWorldTest, DestroyingAnActorEndsItsOverlaps)
 
 TEST_F(FWorldTest, HandlerMayDestroyTheOtherActorDuringBeginOverlap)
 {
-	AOverlapTestActor* A = SpawnVolume(TEXT("A"), FVector::ZeroVector);
+	AOverlapTestActor* A = SpawnVolume(TEXT("A"), Far);
 	AOverlapTestActor* B = SpawnVolume(TEXT("B"), Near);
 	AOverlapTestActor* C = SpawnVolume(TEXT("C"), -Near);
 	A->OnBegin = [](AActor* Other) { Other->Destroy(); };
-	Tick();
-	// B goes first; destroying it ends its overlap before its own begin, and C's pair still begins.
+	A->SetActorLocation(FVector::ZeroVector);
+	// B registered first, so it goes first; destroying it ends its overlap before its own begin, and C's pair still begins.
 	EXPECT_THAT(TakeLog(), ElementsAre("Begin A B", "End B A", "End A B", "Begin A C", "End C A", "End A C"));
 	EXPECT_FALSE(IsValid(B));
 	EXPECT_FALSE(IsValid(C));

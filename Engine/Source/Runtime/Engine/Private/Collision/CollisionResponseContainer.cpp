@@ -29,3 +29,15 @@ ECollisionResponse FCollisionResponseContainer::GetResponse(ECollisionChannel Ch
 {
 	return IsValidChannel(Channel) ? Responses[Channel] : ECR_Ignore;
 }
+
+bool FCollisionResponseContainer::operator==(const FCollisionResponseContainer& Other) const
+{
+	for (int32 Channel = 0; Channel < ECC_MAX; ++Channel)
+	{
+		if (Responses[Channel] != Other.Responses[Channel])
+		{
+			return false;
+		}
+	}
+	return true;
+}

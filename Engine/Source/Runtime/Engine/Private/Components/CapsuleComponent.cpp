@@ -1,7 +1,5 @@
 #include "Components/CapsuleComponent.h"
 
-#include "Collision/CapsuleOverlap.h"
-
 UCapsuleComponent::UCapsuleComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -11,6 +9,10 @@ void UCapsuleComponent::InitCapsuleSize(float InRadius, float InHalfHeight)
 {
 	CapsuleRadius = FMath::Max(0.f, InRadius);
 	CapsuleHalfHeight = FMath::Max(CapsuleRadius, InHalfHeight);
+	if (IsRegistered())
+	{
+		RecreatePhysicsState();
+	}
 }
 
 float UCapsuleComponent::GetScaledCapsuleRadius() const
@@ -24,14 +26,8 @@ float UCapsuleComponent::GetScaledCapsuleHalfHeight() const
 	return CapsuleHalfHeight * static_cast<float>(FMath::Abs(GetComponentScale().Z));
 }
 
-bool UCapsuleComponent::GetOverlapShape(FWorldCapsule& OutShape) const
+FCollisionShape UCapsuleComponent::GetCollisionShape(float Inflation) const
 {
-	const double Radius = GetScaledCapsuleRadius();
-	const double HalfSegment = FMath::Max(0.0, static_cast<double>(GetScaledCapsuleHalfHeight()) - Radius);
-	const FVector Centre = GetComponentLocation();
-	const FVector Axis = GetUpVector() * HalfSegment;
-	OutShape.Start = Centre - Axis;
-	OutShape.End = Centre + Axis;
-	OutShape.Radius = Radius;
-	return true;
+	const float Radius = FMath::Max(0.f, GetScaledCapsuleRadius() + Inflation);
+	return FCollisionShape::MakeCapsule(Radius, FMath::Max(0.f, GetScaledCapsuleHalfHeight() + Inflation));
 }

@@ -1,7 +1,9 @@
 #include "Components/PrimitiveComponent.h"
 
-#include "Collision/CollisionProfiles.h"
+#include "Collision/PhysScene.h"
+#include "Engine/CollisionProfile.h"
 #include "Engine/World.h"
+#include "GameFramework/Actor.h"
 
 UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -11,10 +13,7 @@ UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitial
 void UPrimitiveComponent::SetGenerateOverlapEvents(bool bInGenerateOverlapEvents)
 {
 	bGenerateOverlapEvents = bInGenerateOverlapEvents;
-	if (!bGenerateOverlapEvents)
-	{
-		ClearComponentOverlaps();
-	}
+	OnCollisionSettingsChanged();
 }
 
 void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
@@ -23,72 +22,117 @@ void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
 	{
 		return;
 	}
-	CollisionEnabled = NewType;
-	if (!CollisionEnabledHasQuery(CollisionEnabled))
-	{
-		ClearComponentOverlaps();
-	}
+	BodyInstance.CollisionEnabled = NewType;
+	OnCollisionSettingsChanged();
 }
 
 void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
 {
 	if (Channel >= 0 && Channel < ECC_MAX)
 	{
-		ObjectType = Channel;
+		BodyInstance.ObjectType = Channel;
+		OnCollisionSettingsChanged();
 	}
 }
 
 void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
 {
-	CollisionResponses.SetAllChannels(NewResponse);
+	BodyInstance.CollisionResponses.SetAllChannels(NewResponse);
+	OnCollisionSettingsChanged();
 }
 
 void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse)
 {
-	CollisionResponses.SetResponse(Channel, NewResponse);
+	BodyInstance.CollisionResponses.SetResponse(Channel, NewResponse);
+	OnCollisionSettingsChanged();
 }
 
 ECollisionResponse UPrimitiveComponent::GetCollisionResponseToChannel(ECollisionChannel Channel) const
 {
-	return CollisionResponses.GetResponse(Channel);
+	return BodyInstance.CollisionResponses.GetResponse(Channel);
 }
 
 void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName)
 {
-	CollisionProfileName = InCollisionProfileName;
-	if (const FCollisionProfile* Profile = FindCollisionProfile(InCollisionProfileName))
+	BodyInstance.CollisionProfileName = InCollisionProfileName;
+	FCollisionResponseTemplate Profile;
+	if (UCollisionProfile::Get()->GetProfileTemplate(InCollisionProfileName, Profile))
 	{
-		ObjectType = Profile->ObjectType;
-		CollisionResponses = Profile->Responses;
-		SetCollisionEnabled(Profile->CollisionEnabled);
+		BodyInstance.ObjectType = Profile.ObjectType;
+		BodyInstance.CollisionResponses = Profile.ResponseToChannels;
+		BodyInstance.CollisionEnabled = Profile.CollisionEnabled;
+		OnCollisionSettingsChanged();
 	}
 }
 
 void UPrimitiveComponent::SetSimulatePhysics(bool bSimulate)
 {
-	bSimulatePhysics = bSimulate;
+	BodyInstance.bSimulatePhysics = bSimulate;
 }
 
-bool UPrimitiveComponent::GetOverlapShape(FWorldCapsule& /*OutShape*/) const
+FCollisionShape UPrimitiveComponent::GetCollisionShape(float /*Inflation*/) const
 {
-	return false;
+	return FCollisionShape();
 }
 
 void UPrimitiveComponent::OnRegister()
 {
 	Super::OnRegister();
-	if (UWorld* World = GetWorld())
+	if (FPhysScene* Scene = GetWorld() ? GetWorld()->GetPhysicsScene() : nullptr)
 	{
-		World->AddOverlapPrimitive(this);
+		Scene->AddPrimitive(*this);
+	}
+	// An actor still being spawned gets its first overlaps once all its components are in place.
+	const AActor* Owner = GetOwner();
+	if (Owner && Owner->IsActorInitialized())
+	{
+		UpdateOverlaps();
 	}
 }
 
 void UPrimitiveComponent::OnUnregister()
 {
 	ClearComponentOverlaps();
-	if (UWorld* World = GetWorld())
+	if (FPhysScene* Scene = GetWorld() ? GetWorld()->GetPhysicsScene() : nullptr)
 	{
-		World->RemoveOverlapPrimitive(this);
+		Scene->RemovePrimitive(*this);
 	}
 	Super::OnUnregister();
+}
+
+void UPrimitiveComponent::OnUpdateTransform()
+{
+	if (!IsRegistered())
+	{
+		return;
+	}
+
+	if (FPhysScene* Scene = GetWorld() ? GetWorld()->GetPhysicsScene() : nullptr)
+	{
+		Scene->UpdatePrimitive(*this);
+	}
+	UpdateOverlaps();
+}
+
+void UPrimitiveComponent::RecreatePhysicsState()
+{
+	OnUpdateTransform();
+}
+
+void UPrimitiveComponent::OnCollisionSettingsChanged()
+{
+	if (!bGenerateOverlapEvents || !IsQueryCollisionEnabled())
+	{
+		ClearComponentOverlaps();
+	}
+	if (!IsRegistered())
+	{
+		return;
+	}
+
+	if (FPhysScene* Scene = GetWorld() ? GetWorld()->GetPhysicsScene() : nullptr)
+	{
+		Scene->UpdatePrimitive(*this);
+	}
+	UpdateOverlaps();
 }

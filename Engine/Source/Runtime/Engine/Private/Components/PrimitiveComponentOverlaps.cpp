@@ -1,5 +1,7 @@
 #include "Components/PrimitiveComponent.h"
 
+#include "Collision/PhysScene.h"
+#include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
 bool UPrimitiveComponent::CanOverlapWith(const UPrimitiveComponent& Other) const
@@ -8,12 +10,12 @@ bool UPrimitiveComponent::CanOverlapWith(const UPrimitiveComponent& Other) const
 	{
 		return false;
 	}
-	if (!CollisionEnabledHasQuery(CollisionEnabled) || !CollisionEnabledHasQuery(Other.CollisionEnabled) || GetOwner() == Other.GetOwner())
+	if (!IsQueryCollisionEnabled() || !Other.IsQueryCollisionEnabled() || GetOwner() == Other.GetOwner())
 	{
 		return false;
 	}
-	// Blocking pairs would stop each other in a simulated world; the stand-in gives them neither hits nor overlaps.
-	const ECollisionResponse Response = FMath::Min(GetCollisionResponseToChannel(Other.ObjectType), Other.GetCollisionResponseToChannel(ObjectType));
+	// A pair that blocks both ways stops a sweep instead of overlapping.
+	const ECollisionResponse Response = FMath::Min(GetCollisionResponseToChannel(Other.GetCollisionObjectType()), Other.GetCollisionResponseToChannel(GetCollisionObjectType()));
 	return Response == ECR_Overlap;
 }
 
@@ -63,6 +65,43 @@ bool UPrimitiveComponent::IsOverlappingActor(const AActor* Other) const
 bool UPrimitiveComponent::IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const
 {
 	return OtherComp && OverlappingComponents.Contains(TWeakObjectPtr<UPrimitiveComponent>(const_cast<UPrimitiveComponent*>(OtherComp)));
+}
+
+void UPrimitiveComponent::UpdateOverlaps()
+{
+	if (!IsValid(this) || !IsRegistered())
+	{
+		return;
+	}
+
+	TArray<UPrimitiveComponent*> Touching;
+	const FPhysScene* Scene = GetWorld() ? GetWorld()->GetPhysicsScene() : nullptr;
+	if (Scene && bGenerateOverlapEvents && IsQueryCollisionEnabled())
+	{
+		Scene->FindOverlappingComponents(*this, Touching);
+	}
+
+	// Handlers may change collision, move or destroy anything, so each change is checked again before it is made.
+	const TArray<TWeakObjectPtr<UPrimitiveComponent>> Previous = OverlappingComponents;
+	for (const TWeakObjectPtr<UPrimitiveComponent>& Weak : Previous)
+	{
+		UPrimitiveComponent* Other = Weak.Get();
+		if (Other && !Touching.Contains(Other))
+		{
+			EndComponentOverlap(Other);
+		}
+	}
+	for (UPrimitiveComponent* Other : Touching)
+	{
+		if (!IsValid(this) || !IsRegistered())
+		{
+			return;
+		}
+		if (IsValid(Other) && Other->IsRegistered() && CanOverlapWith(*Other))
+		{
+			BeginComponentOverlap(Other);
+		}
+	}
 }
 
 void UPrimitiveComponent::BeginComponentOverlap(UPrimitiveComponent* OtherComp)

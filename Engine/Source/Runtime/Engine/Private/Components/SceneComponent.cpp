@@ -206,6 +206,7 @@ void USceneComponent::OnRegister()
 void USceneComponent::UpdateComponentToWorld()
 {
 	ComponentToWorld = GetRelativeTransform() * GetParentToWorld();
+	OnUpdateTransform();
 	for (USceneComponent* Child : AttachChildren)
 	{
 		Child->UpdateComponentToWorld();

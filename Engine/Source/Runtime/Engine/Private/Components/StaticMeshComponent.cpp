@@ -4,3 +4,8 @@ UStaticMeshComponent::UStaticMeshComponent(const FObjectInitializer& ObjectIniti
 	: Super(ObjectInitializer)
 {
 }
+
+FCollisionShape UStaticMeshComponent::GetCollisionShape(float Inflation) const
+{
+	return FCollisionShape::MakeBox(BoxExtent * GetComponentScale().GetAbs() + FVector(Inflation));
+}

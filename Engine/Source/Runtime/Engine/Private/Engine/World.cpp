@@ -1,5 +1,6 @@
 #include "Engine/World.h"
 
+#include "Collision/PhysScene.h"
 #include "Components/SceneComponent.h"
 #include "Engine/GameInstance.h"
 #include "Engine/Level.h"
@@ -14,6 +15,7 @@ FWorldDelegates::FOnStartGameInstance FWorldDelegates::OnStartGameInstance;
 
 UWorld::UWorld()
 	: TimerManager(std::make_unique<FTimerManager>())
+	, PhysicsScene(std::make_unique<FPhysScene>())
 {
 }
 

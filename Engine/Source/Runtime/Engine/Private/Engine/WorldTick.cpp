@@ -55,7 +55,6 @@ void UWorld::TickGameplay(ELevelTick TickType, float DeltaSeconds)
 		{
 			RunTickGroup(static_cast<ETickingGroup>(Group), TickType, DeltaSeconds);
 		}
-		UpdateOverlaps();
 	}
 }
 

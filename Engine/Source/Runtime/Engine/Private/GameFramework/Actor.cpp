@@ -1,6 +1,7 @@
 #include "GameFramework/Actor.h"
 
 #include "Components/ActorComponent.h"
+#include "Components/PrimitiveComponent.h"
 #include "Components/SceneComponent.h"
 #include "Engine/Level.h"
 #include "Engine/SimpleConstructionScript.h"
@@ -100,6 +101,10 @@ void AActor::PostActorConstruction()
 	{
 		PostInitializeComponents();
 	}
+	if (IsValid(this))
+	{
+		UpdateOverlaps();
+	}
 	const UWorld* World = GetWorld();
 	if (IsValid(this) && World && World->HasBegunPlay())
 	{
@@ -134,6 +139,19 @@ void AActor::InitializeComponents()
 void AActor::PostInitializeComponents()
 {
 	bActorInitialized = true;
+}
+
+void AActor::UpdateOverlaps()
+{
+	TArray<UPrimitiveComponent*> Primitives;
+	GetComponents(Primitives);
+	for (UPrimitiveComponent* Primitive : Primitives)
+	{
+		if (IsValid(Primitive))
+		{
+			Primitive->UpdateOverlaps();
+		}
+	}
 }
 
 void AActor::UninitializeComponents()

@@ -1,18 +1,28 @@
 #include "GameFramework/CharacterMovementComponent.h"
 
 #include "Components/CapsuleComponent.h"
-#include "Components/StaticMeshComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/DamageType.h"
 #include "GameFramework/WorldSettings.h"
 #include "PhysicalMaterials/PhysicalMaterial.h"
-#include "StandInFloor.h"
 
 namespace
 {
-	/** How far below the capsule a walking character still finds its floor. */
+	/** A walking capsule hovers this far above its floor, so that moving along the floor never touches it. */
+	constexpr double MinFloorDist = 1.9;
 	constexpr double MaxFloorDist = 2.4;
+	/** How far a blocked move stops short of what blocked it. */
+	constexpr double PullBackDistance = 0.1;
+	/** How far out of a penetration a move is pushed before it is tried again. */
+	constexpr double PenetrationPullbackDistance = 0.125;
+	/** The lowest normal Z of a surface a character can stand on (about 45 degrees). */
+	constexpr double WalkableFloorZ = 0.71;
+
+	bool IsWalkable(const FHitResult& Hit)
+	{
+		return Hit.IsValidBlockingHit() && Hit.ImpactNormal.Z >= WalkableFloorZ;
+	}
 
 	FVector GetInputVelocity(const FVector& InputVector, float MaxSpeed)
 	{
@@ -143,19 +153,34 @@ void UCharacterMovementComponent::OnMovementModeChanged(EMovementMode PreviousMo
 void UCharacterMovementComponent::PhysWalking(float DeltaTime, const FVector& InputVector)
 {
 	Velocity = GetInputVelocity(InputVector, MaxWalkSpeed);
-	FVector NewLocation = UpdatedComponent->GetComponentLocation() + Velocity * DeltaTime;
-	const double HalfHeight = GetCapsuleHalfHeight();
-	const double Bottom = NewLocation.Z - HalfHeight;
-	const UE::Engine::FStandInFloor Floor = UE::Engine::FindStandInFloor(GetWorld(), CharacterOwner, NewLocation.X, NewLocation.Y, Bottom - MaxFloorDist, Bottom + MaxStepHeight);
-	if (Floor.Component)
+	const FVector Delta = Velocity * DeltaTime;
+	FHitResult Hit;
+	SafeMoveUpdatedComponent(Delta, Hit);
+	if (Hit.IsValidBlockingHit())
 	{
-		NewLocation.Z = Floor.Top + HalfHeight;
+		const FVector Remaining = Delta * (1.0 - Hit.Time);
+		if (IsWalkable(Hit))
+		{
+			// Up a ramp: the rest of the move follows the ramp's surface.
+			SafeMoveUpdatedComponent(FVector::VectorPlaneProject(Remaining, Hit.ImpactNormal), Hit);
+		}
+		else if (!StepUp(Remaining))
+		{
+			SlideAlongSurface(Remaining, Hit);
+		}
 	}
-	UpdatedComponent->SetWorldLocation(NewLocation);
-	if (!Floor.Component)
+	if (!IsValid(CharacterOwner))
+	{
+		return;
+	}
+
+	FHitResult Floor;
+	if (!FindFloor(Floor))
 	{
 		SetMovementMode(MOVE_Falling);
+		return;
 	}
+	AdjustFloorHeight(Floor);
 }
 
 void UCharacterMovementComponent::PhysFalling(float DeltaTime, const FVector& InputVector)
@@ -168,41 +193,26 @@ void UCharacterMovementComponent::PhysFalling(float DeltaTime, const FVector& In
 		Velocity.Y += (InputVelocity.Y - Velocity.Y) * Steer;
 	}
 	Velocity.Z += GetGravityZ() * DeltaTime;
-	const FVector OldLocation = UpdatedComponent->GetComponentLocation();
-	const FVector NewLocation = OldLocation + Velocity * DeltaTime;
-	if (Velocity.Z <= 0.0)
+	FVector Delta = Velocity * DeltaTime;
+	FHitResult Hit;
+	SafeMoveUpdatedComponent(Delta, Hit);
+	for (int32 Attempt = 0; Attempt < 2 && Hit.IsValidBlockingHit(); ++Attempt)
 	{
-		const double HalfHeight = GetCapsuleHalfHeight();
-		const double OldBottom = OldLocation.Z - HalfHeight;
-		const double NewBottom = NewLocation.Z - HalfHeight;
-		const UE::Engine::FStandInFloor Floor = UE::Engine::FindStandInFloor(GetWorld(), CharacterOwner, NewLocation.X, NewLocation.Y, NewBottom, OldBottom);
-		if (Floor.Component)
+		if (IsWalkable(Hit) && Velocity.Z <= 0.0)
 		{
-			const double Drop = OldBottom - NewBottom;
-			const double Time = Drop > 0.0 ? FMath::Clamp((OldBottom - Floor.Top) / Drop, 0.0, 1.0) : 0.0;
-			FVector LandLocation = FMath::Lerp(OldLocation, NewLocation, Time);
-			LandLocation.Z = Floor.Top + HalfHeight;
-			UpdatedComponent->SetWorldLocation(LandLocation);
-
-			FHitResult Hit(OldLocation, NewLocation);
-			Hit.bBlockingHit = true;
-			Hit.Time = static_cast<float>(Time);
-			Hit.Distance = static_cast<float>(FVector::Dist(OldLocation, LandLocation));
-			Hit.Location = LandLocation;
-			Hit.ImpactPoint = FVector(LandLocation.X, LandLocation.Y, Floor.Top);
-			Hit.Normal = FVector::UpVector;
-			Hit.ImpactNormal = FVector::UpVector;
-			Hit.Component = Floor.Component;
-			Hit.PhysMaterial = Floor.Component->PhysMaterialOverride.Get();
 			ProcessLanded(Hit);
 			return;
 		}
+		// A wall or a ceiling takes the part of the velocity that goes into it; the rest of the move slides along it.
+		Velocity = FVector::VectorPlaneProject(Velocity, Hit.Normal);
+		Delta = FVector::VectorPlaneProject(Delta * (1.0 - Hit.Time), Hit.Normal);
+		SafeMoveUpdatedComponent(Delta, Hit);
 	}
-	UpdatedComponent->SetWorldLocation(NewLocation);
 }
 
 void UCharacterMovementComponent::ProcessLanded(const FHitResult& Hit)
 {
+	AdjustFloorHeight(Hit);
 	CharacterOwner->Landed(Hit);
 	if (IsValid(CharacterOwner) && IsFalling())
 	{
@@ -210,10 +220,91 @@ void UCharacterMovementComponent::ProcessLanded(const FHitResult& Hit)
 	}
 }
 
-float UCharacterMovementComponent::GetCapsuleHalfHeight() const
+bool UCharacterMovementComponent::SweepCapsule(const FVector& Start, const FVector& End, FHitResult& OutHit) const
 {
 	const UCapsuleComponent* Capsule = CharacterOwner ? CharacterOwner->GetCapsuleComponent() : nullptr;
-	return Capsule ? Capsule->GetScaledCapsuleHalfHeight() : 0.f;
+	const UWorld* World = GetWorld();
+	if (!Capsule || !World)
+	{
+		OutHit = FHitResult(Start, End);
+		return false;
+	}
+
+	FCollisionQueryParams Params(TEXT("CharacterMovement"), false, CharacterOwner);
+	Params.bReturnPhysicalMaterial = true;
+	const FCollisionResponseParams ResponseParams(Capsule->GetCollisionResponseToChannels());
+	return World->SweepSingleByChannel(OutHit, Start, End, Capsule->GetComponentQuat(), Capsule->GetCollisionObjectType(), Capsule->GetCollisionShape(), Params, ResponseParams);
+}
+
+void UCharacterMovementComponent::SafeMoveUpdatedComponent(const FVector& Delta, FHitResult& OutHit)
+{
+	const FVector Start = UpdatedComponent->GetComponentLocation();
+	if (SweepCapsule(Start, Start + Delta, OutHit) && OutHit.bStartPenetrating)
+	{
+		// Out of what the capsule is stuck in first, then the move once more.
+		UpdatedComponent->SetWorldLocation(Start + OutHit.Normal * (OutHit.PenetrationDepth + PenetrationPullbackDistance));
+		const FVector Retry = UpdatedComponent->GetComponentLocation();
+		if (SweepCapsule(Retry, Retry + Delta, OutHit) && OutHit.bStartPenetrating)
+		{
+			return;
+		}
+	}
+	if (!OutHit.bBlockingHit)
+	{
+		UpdatedComponent->SetWorldLocation(OutHit.TraceEnd);
+		return;
+	}
+	const double Length = Delta.Size();
+	const double PullBack = Length > 0.0 ? FMath::Min(1.0, PullBackDistance / Length) : 0.0;
+	UpdatedComponent->SetWorldLocation(FMath::Lerp(OutHit.TraceStart, OutHit.TraceEnd, FMath::Max(0.0, OutHit.Time - PullBack)));
+}
+
+void UCharacterMovementComponent::SlideAlongSurface(const FVector& Delta, const FHitResult& Hit)
+{
+	// Walking slides along a wall without climbing it.
+	const FVector WallNormal = FVector(Hit.Normal.X, Hit.Normal.Y, 0.0).GetSafeNormal();
+	if (WallNormal.IsZero())
+	{
+		return;
+	}
+	FHitResult SlideHit;
+	SafeMoveUpdatedComponent(FVector::VectorPlaneProject(Delta, WallNormal), SlideHit);
+}
+
+bool UCharacterMovementComponent::StepUp(const FVector& Delta)
+{
+	const FVector Start = UpdatedComponent->GetComponentLocation();
+	FHitResult Hit;
+	SafeMoveUpdatedComponent(FVector(0.0, 0.0, MaxStepHeight), Hit);
+	const double Raised = UpdatedComponent->GetComponentLocation().Z - Start.Z;
+	SafeMoveUpdatedComponent(Delta, Hit);
+	const bool bMovedForward = !Hit.bBlockingHit || Hit.Time > 0.0;
+	FHitResult Floor;
+	SafeMoveUpdatedComponent(FVector(0.0, 0.0, -(Raised + MaxFloorDist)), Floor);
+	if (bMovedForward && IsWalkable(Floor))
+	{
+		return true;
+	}
+	UpdatedComponent->SetWorldLocation(Start);
+	return false;
+}
+
+bool UCharacterMovementComponent::FindFloor(FHitResult& OutFloor) const
+{
+	const FVector Start = UpdatedComponent->GetComponentLocation();
+	return SweepCapsule(Start, Start - FVector(0.0, 0.0, MaxStepHeight + MaxFloorDist), OutFloor) && IsWalkable(OutFloor);
+}
+
+void UCharacterMovementComponent::AdjustFloorHeight(const FHitResult& Floor)
+{
+	const double FloorDist = UpdatedComponent->GetComponentLocation().Z - Floor.Location.Z;
+	if (FloorDist >= MinFloorDist && FloorDist <= MaxFloorDist)
+	{
+		return;
+	}
+	FVector Location = UpdatedComponent->GetComponentLocation();
+	Location.Z += 0.5 * (MinFloorDist + MaxFloorDist) - FloorDist;
+	UpdatedComponent->SetWorldLocation(Location);
 }
 
 // A character found above KillZ again (moved back up, say) can fall out again.

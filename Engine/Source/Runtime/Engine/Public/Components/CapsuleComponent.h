@@ -13,15 +13,16 @@ class ENGINE_API UCapsuleComponent : public UShapeComponent
 public:
 	UCapsuleComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	/** The half height is never less than the radius. */
+	/** The half height is never less than the radius; a registered capsule takes its new size in the collision scene at once. */
 	void InitCapsuleSize(float InRadius, float InHalfHeight);
 
 	/** The radius follows the smaller horizontal scale, the half height the vertical one. */
 	float GetScaledCapsuleRadius() const;
 	float GetScaledCapsuleHalfHeight() const;
 
-	/** The segment between the cap centres runs along the component's up axis. */
-	bool GetOverlapShape(FWorldCapsule& OutShape) const override;
+	//~ Begin UPrimitiveComponent Interface
+	FCollisionShape GetCollisionShape(float Inflation = 0.f) const override;
+	//~ End UPrimitiveComponent Interface
 
 private:
 	/** From the centre to the top or bottom, caps included; never less than the radius. */

@@ -67,6 +67,8 @@ protected:
 	void OnRegister() override;
 	/** Recomputes the world transform from the parent's socket, then the children's. */
 	void UpdateComponentToWorld();
+	/** Called each time the world transform has been recomputed, before the children's. */
+	virtual void OnUpdateTransform() {}
 
 private:
 	FTransform GetParentToWorld() const;

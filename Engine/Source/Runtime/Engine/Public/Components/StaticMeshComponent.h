@@ -8,8 +8,8 @@
 class UPhysicalMaterial;
 
 /**
- * Level geometry. Until there is collision, its solid part is an axis-aligned box around the component's location,
- * BoxExtent (times the component's scale) in each direction; characters stand and land on its top.
+ * Level geometry. The stand-in has no meshes: its collision is a box around the component's location, BoxExtent
+ * (times the component's scale) in each direction, turned with the component.
  */
 UCLASS(ClassGroup = (Rendering, Common), meta = (BlueprintSpawnableComponent))
 class ENGINE_API UStaticMeshComponent : public UPrimitiveComponent
@@ -26,4 +26,8 @@ public:
 	/** The surface hits on this component report. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Collision)
 	TObjectPtr<UPhysicalMaterial> PhysMaterialOverride;
+
+	//~ Begin UPrimitiveComponent Interface
+	FCollisionShape GetCollisionShape(float Inflation = 0.f) const override;
+	//~ End UPrimitiveComponent Interface
 };

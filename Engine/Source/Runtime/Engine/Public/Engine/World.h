@@ -7,6 +7,10 @@
 #include "UObject/WeakObjectPtr.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/EngineTypes.h"
+#include "CollisionQueryParams.h"
+#include "CollisionShape.h"
+#include "Engine/HitResult.h"
+#include "Engine/OverlapResult.h"
 
 #include <memory>
 
@@ -18,6 +22,7 @@ class AGameModeBase;
 class APawn;
 class APlayerController;
 class AWorldSettings;
+class FPhysScene;
 class FTimerManager;
 class UGameInstance;
 class ULevel;
@@ -176,16 +181,43 @@ public:
 	APlayerController* SpawnPlayActor(UPlayer* NewPlayer, FString& Error);
 	void RemoveController(AController* Controller);
 
-	// Overlaps
+	// Collision
 
-	/** Registered primitives, in registration order, are what the overlap pass at the end of each tick looks at. */
-	void AddOverlapPrimitive(UPrimitiveComponent* Primitive);
-	void RemoveOverlapPrimitive(UPrimitiveComponent* Primitive);
+	/** The collision scene that registered primitives are kept in. */
+	FPhysScene* GetPhysicsScene() const { return PhysicsScene.get(); }
+
+	/**
+	 * Traces and sweeps by channel: a component blocks when both it and the query block (the query's response to the
+	 * component's object type, and the component's response to TraceChannel), overlaps when the weaker of the two is
+	 * Overlap. Single queries report the first blocking hit; multi queries report the overlaps before the first block,
+	 * then the block, sorted by distance, and return whether there was a block. A sweep of no length is an overlap test
+	 * at Start; a non-finite position or shape finds nothing.
+	 */
+	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool LineTraceMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	/** Every component that blocks or overlaps the shape at Pos; true when one of them blocks. */
+	bool OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
+	/** By object type every component of a queried type is a hit: single queries report the nearest, multi ones all, nearest first. */
+	bool LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool LineTraceMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool SweepSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool SweepMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
 
 private:
-	/** Begins the overlaps found since the last pass, then ends those that stopped, each from a snapshot. */
-	void UpdateOverlaps();
-
 	void TickPlayerInput(float DeltaSeconds);
 	/** What stands still while the game is paused: the tick groups, the timers and the overlaps. */
 	void TickGameplay(ELevelTick TickType, float DeltaSeconds);
@@ -197,7 +229,7 @@ private:
 	AGameModeBase* AuthorityGameMode = nullptr;
 	AWorldSettings* WorldSettings = nullptr;
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;
-	TArray<TWeakObjectPtr<UPrimitiveComponent>> OverlapPrimitives;
+	std::unique_ptr<FPhysScene> PhysicsScene;
 	double TimeSeconds = 0.0;
 	float DeltaTimeSeconds = 0.f;
 	bool bBegunPlay = false;

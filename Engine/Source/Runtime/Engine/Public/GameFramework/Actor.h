@@ -75,6 +75,8 @@ public:
 	void InitializeComponents();
 	/** Overrides must call the base: it marks the actor initialized. */
 	virtual void PostInitializeComponents();
+	/** Brings the overlaps of every primitive component up to date; a spawned actor gets its first ones after PostInitializeComponents. */
+	void UpdateOverlaps();
 	void UninitializeComponents();
 	/** Begins play once: the components' BeginPlay, then ReceiveBeginPlay. */
 	void DispatchBeginPlay();

@@ -9,11 +9,13 @@
 class ACharacter;
 
 /**
- * Walks, jumps and falls a character, before physics each tick. Walking sets the horizontal velocity to the movement
- * input (clamped to unit length) times MaxWalkSpeed and keeps the capsule on the floor below it, stepping up to
- * MaxStepHeight; with no floor it falls. Falling adds gravity, steers by AirControl and lands on the first floor top the
- * capsule's bottom passes. Floors are the boxes of static mesh components (see UStaticMeshComponent::BoxExtent) under
- * the capsule's centre. A character that starts a tick below the world's KillZ falls out of the world, once per fall, and stays put.
+ * Walks, jumps and falls a character, before physics each tick, by sweeping its capsule through the world's collision
+ * scene on the capsule's object type and responses. Walking sets the horizontal velocity to the movement input
+ * (clamped to unit length) times MaxWalkSpeed, follows walkable ramps, steps up to MaxStepHeight, slides along walls,
+ * and keeps the capsule hovering 1.9 to 2.4 units above the floor a downward sweep finds; with no walkable floor
+ * within MaxStepHeight it falls. Falling adds gravity, steers by AirControl, slides along walls and lands on the first
+ * walkable blocking surface it sweeps into. A character that starts a tick below the world's KillZ falls out of the
+ * world, once per fall, and stays put.
  */
 UCLASS(ClassGroup = Movement, meta = (BlueprintSpawnableComponent))
 class ENGINE_API UCharacterMovementComponent : public UPawnMovementComponent
@@ -80,7 +82,17 @@ protected:
 	virtual void ProcessLanded(const FHitResult& Hit);
 
 private:
-	float GetCapsuleHalfHeight() const;
+	/** The capsule swept from Start to End against what blocks it, its own actor left out. */
+	bool SweepCapsule(const FVector& Start, const FVector& End, FHitResult& OutHit) const;
+	/** Moves the capsule by Delta up to what blocks it, first out of anything it starts inside. */
+	void SafeMoveUpdatedComponent(const FVector& Delta, FHitResult& OutHit);
+	void SlideAlongSurface(const FVector& Delta, const FHitResult& Hit);
+	/** Up by MaxStepHeight, along Delta, down onto a walkable floor; false, and back where it was, if there is none. */
+	bool StepUp(const FVector& Delta);
+	/** A walkable blocking floor within MaxStepHeight below the capsule. */
+	bool FindFloor(FHitResult& OutFloor) const;
+	/** Puts the capsule back between the hover distances above the floor it found. */
+	void AdjustFloorHeight(const FHitResult& Floor);
 	/** False below the world's KillZ, where the character falls out of the world (once) and does not move. */
 	bool CheckStillInWorld();
 

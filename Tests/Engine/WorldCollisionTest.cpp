@@ -1,0 +1,224 @@
+#include "Components/BoxComponent.h"
+#include "Components/CapsuleComponent.h"
+#include "Components/SphereComponent.h"
+#include "Engine/CollisionProfile.h"
+#include "EngineTestFixture.h"
+#include "PhysicalMaterials/PhysicalMaterial.h"
+
+#include <limits>
+
+namespace
+{
+	/**
+	 * A box at X = 500 (faces at 450 and 550), a sphere of radius 50 at Y = 500 and an upright capsule (radius 30,
+	 * half height 80) at Y = -500, all blocking every channel but the box, which ignores Camera; and, at X = 200, a
+	 * thin volume that only overlaps Visibility.
+	 */
+	class FWorldCollisionTest : public FEngineTest
+	{
+	protected:
+		void SetUp() override
+		{
+			FEngineTest::SetUp();
+			Box = SpawnShape<UBoxComponent>(TEXT("Box"), FVector(500.0, 0.0, 0.0));
+			Box->InitBoxExtent(FVector(50.0));
+			Box->SetCollisionResponseToChannel(ECC_Camera, ECR_Ignore);
+			Sphere = SpawnShape<USphereComponent>(TEXT("Sphere"), FVector(0.0, 500.0, 0.0));
+			Sphere->InitSphereRadius(50.f);
+			Capsule = SpawnShape<UCapsuleComponent>(TEXT("Capsule"), FVector(0.0, -500.0, 0.0));
+			Capsule->InitCapsuleSize(30.f, 80.f);
+			Volume = SpawnShape<UBoxComponent>(TEXT("Volume"), FVector(200.0, 0.0, 0.0));
+			Volume->InitBoxExtent(FVector(5.0, 100.0, 100.0));
+			Volume->SetCollisionResponseToAllChannels(ECR_Ignore);
+			Volume->SetCollisionResponseToChannel(ECC_Visibility, ECR_Overlap);
+		}
+
+		template<class T>
+		T* SpawnShape(const TCHAR* Name, const FVector& Location)
+		{
+			FActorSpawnParameters SpawnParameters;
+			SpawnParameters.Name = Name;
+			AActor* Actor = World->SpawnActor(AActor::StaticClass(), static_cast<const FVector*>(nullptr), nullptr, SpawnParameters);
+			T* Shape = NewObject<T>(Actor, TEXT("Shape"));
+			Shape->SetCollisionProfileName(TEXT("BlockAll"));
+			Shape->SetWorldLocation(Location);
+			Actor->SetRootComponent(Shape);
+			Shape->RegisterComponent();
+			return Shape;
+		}
+
+		UBoxComponent* Box = nullptr;
+		USphereComponent* Sphere = nullptr;
+		UCapsuleComponent* Capsule = nullptr;
+		UBoxComponent* Volume = nullptr;
+	};
+
+	struct FSweepCase
+	{
+		const char* Name;
+		FCollisionShape Shape;
+		FVector Start;
+		FVector End;
+		ECollisionChannel Channel;
+		/** Null: no blocking hit. */
+		const char* HitActor;
+		float Time;
+		FVector ImpactPoint;
+		FVector Normal;
+		bool bStartPenetrating;
+	};
+
+	/** Bullet rounds box edges by its collision margin of 0.04. */
+	constexpr double Tolerance = 0.05;
+}
+
+TEST_F(FWorldCollisionTest, SingleSweepsReportTheFirstBlockingHitAsTheEngineFillsIt)
+{
+	const double GrazeX = 450.0 - FMath::Sqrt(100.0 - 81.0);
+	const FSweepCase Cases[] = {
+		{"line hits the box's near face", FCollisionShape(), FVector(0, 0, 0), FVector(1000, 0, 0), ECC_Visibility, "Box", 0.45f, FVector(450, 0, 0), FVector(-1, 0, 0), false},
+		{"line passes over the box", FCollisionShape(), FVector(0, 0, 60), FVector(1000, 0, 60), ECC_Visibility, nullptr, 1.f, FVector(), FVector(), false},
+		{"line starts inside the box", FCollisionShape(), FVector(500, 0, 0), FVector(1000, 0, 0), ECC_Visibility, "Box", 0.f, FVector(500, 0, 0), FVector(-1, 0, 0), true},
+		{"line down onto the capsule's top", FCollisionShape(), FVector(0, -500, 200), FVector(0, -500, -200), ECC_Visibility, "Capsule", 0.3f, FVector(0, -500, 80), FVector(0, 0, 1), false},
+		{"box's camera channel is ignored", FCollisionShape(), FVector(0, 0, 0), FVector(1000, 0, 0), ECC_Camera, nullptr, 1.f, FVector(), FVector(), false},
+		{"sphere stops its radius short of the face", FCollisionShape::MakeSphere(10.f), FVector(0, 0, 0), FVector(1000, 0, 0), ECC_Visibility, "Box", 0.44f, FVector(450, 0, 0), FVector(-1, 0, 0), false},
+		{"sphere grazes the box's edge", FCollisionShape::MakeSphere(10.f), FVector(0, 59, 0), FVector(1000, 59, 0), ECC_Visibility, "Box", static_cast<float>(GrazeX / 1000.0), FVector(450, 50, 0), FVector(GrazeX - 450.0, 9, 0) / 10.0, false},
+		{"sphere passes the edge", FCollisionShape::MakeSphere(10.f), FVector(0, 61, 0), FVector(1000, 61, 0), ECC_Visibility, nullptr, 1.f, FVector(), FVector(), false},
+		{"capsule's side meets the sphere", FCollisionShape::MakeCapsule(20.f, 50.f), FVector(0, 0, 0), FVector(0, 1000, 0), ECC_Visibility, "Sphere", 0.43f, FVector(0, 450, 0), FVector(0, -1, 0), false},
+		{"box's face meets the capsule's side", FCollisionShape::MakeBox(FVector(10.0)), FVector(0, 0, 0), FVector(0, -1000, 0), ECC_Visibility, "Capsule", 0.46f, FVector(0, -470, 0), FVector(0, 1, 0), false},
+		{"zero-length sweep inside the sphere overlaps at the start", FCollisionShape::MakeSphere(5.f), FVector(0, 480, 0), FVector(0, 480, 0), ECC_Visibility, "Sphere", 0.f, FVector(0, 450, 0), FVector(0, -1, 0), true},
+	};
+	for (const FSweepCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FHitResult Hit;
+		const bool bHit = World->SweepSingleByChannel(Hit, Case.Start, Case.End, FQuat::Identity, Case.Channel, Case.Shape);
+		EXPECT_EQ(bHit, Case.HitActor != nullptr);
+		EXPECT_EQ(Hit.TraceStart, Case.Start);
+		EXPECT_EQ(Hit.TraceEnd, Case.End);
+		EXPECT_EQ(Hit.FaceIndex, INDEX_NONE);
+		if (!Case.HitActor)
+		{
+			EXPECT_FALSE(Hit.bBlockingHit);
+			EXPECT_EQ(Hit.GetActor(), nullptr);
+			continue;
+		}
+		ASSERT_NE(Hit.GetActor(), nullptr);
+		EXPECT_EQ(Hit.GetActor()->GetFName(), FName(Case.HitActor));
+		EXPECT_TRUE(Hit.bBlockingHit);
+		EXPECT_EQ(Hit.bStartPenetrating, Case.bStartPenetrating);
+		EXPECT_NEAR(Hit.Time, Case.Time, Tolerance / 1000.0 + 1e-4);
+		EXPECT_NEAR(Hit.Distance, Case.Time * FVector::Dist(Case.Start, Case.End), Tolerance);
+		EXPECT_TRUE(Hit.Location.Equals(FMath::Lerp(Case.Start, Case.End, static_cast<double>(Hit.Time)), Tolerance));
+		EXPECT_TRUE(Hit.Normal.Equals(Case.Normal, 1e-2));
+		EXPECT_TRUE(Hit.ImpactNormal.Equals(Case.Normal, 1e-2));
+		if (Case.Shape.IsBox())
+		{
+			EXPECT_NEAR(Hit.ImpactPoint.Y, Case.ImpactPoint.Y, Tolerance) << "the face touches along a line";
+		}
+		else if (!Case.bStartPenetrating || Case.Shape.IsLine())
+		{
+			EXPECT_TRUE(Hit.ImpactPoint.Equals(Case.ImpactPoint, Tolerance));
+		}
+	}
+}
+
+TEST_F(FWorldCollisionTest, QueryParamsLeaveOutIgnoredActorsAndComponents)
+{
+	FHitResult Hit;
+	FCollisionQueryParams IgnoreBox(TEXT("Test"), false, Box->GetOwner());
+	EXPECT_FALSE(World->LineTraceSingleByChannel(Hit, FVector(0, 0, 0), FVector(1000, 0, 0), ECC_Visibility, IgnoreBox));
+	FCollisionQueryParams IgnoreComponent;
+	IgnoreComponent.AddIgnoredComponent(Sphere);
+	EXPECT_FALSE(World->LineTraceSingleByChannel(Hit, FVector(0, 0, 0), FVector(0, 1000, 0), ECC_Visibility, IgnoreComponent));
+	EXPECT_TRUE(World->LineTraceSingleByChannel(Hit, FVector(0, 0, 0), FVector(0, 1000, 0), ECC_Visibility));
+	EXPECT_EQ(Hit.PhysMaterial.Get(), nullptr) << "only asked for";
+}
+
+TEST_F(FWorldCollisionTest, MultiTracesListOverlapsBeforeTheFirstBlockByDistance)
+{
+	TArray<FHitResult> Hits;
+	EXPECT_TRUE(World->LineTraceMultiByChannel(Hits, FVector(0, 0, 0), FVector(1000, 0, 0), ECC_Visibility));
+	ASSERT_EQ(Hits.Num(), 2);
+	EXPECT_EQ(Hits[0].GetComponent(), Volume);
+	EXPECT_FALSE(Hits[0].bBlockingHit);
+	EXPECT_NEAR(Hits[0].Distance, 195.0, Tolerance);
+	EXPECT_EQ(Hits[1].GetComponent(), Box);
+	EXPECT_TRUE(Hits[1].bBlockingHit);
+
+	EXPECT_FALSE(World->LineTraceMultiByChannel(Hits, FVector(0, 0, 60), FVector(1000, 0, 60), ECC_Visibility)) << "an overlap alone is no block";
+	ASSERT_EQ(Hits.Num(), 1);
+	EXPECT_EQ(Hits[0].GetComponent(), Volume);
+
+	FHitResult Hit;
+	EXPECT_TRUE(World->LineTraceSingleByChannel(Hit, FVector(0, 0, 0), FVector(1000, 0, 0), ECC_Visibility));
+	EXPECT_EQ(Hit.GetComponent(), Box) << "single traces pass overlaps by";
+
+	EXPECT_TRUE(World->SweepMultiByChannel(Hits, FVector(0, 0, 0), FVector(1000, 0, 0), FQuat::Identity, ECC_Visibility, FCollisionShape::MakeSphere(10.f)));
+	ASSERT_EQ(Hits.Num(), 2);
+	EXPECT_LT(Hits[0].Time, Hits[1].Time);
+}
+
+TEST_F(FWorldCollisionTest, ObjectTypeQueriesAndOverlapsFindEveryComponentOfTheTypes)
+{
+	Sphere->SetCollisionObjectType(ECC_WorldDynamic);
+	TArray<FHitResult> Hits;
+	const FCollisionObjectQueryParams Dynamic(ECC_WorldDynamic);
+	EXPECT_TRUE(World->LineTraceMultiByObjectType(Hits, FVector(0, -1000, 0), FVector(0, 1000, 0), Dynamic));
+	ASSERT_EQ(Hits.Num(), 1);
+	EXPECT_EQ(Hits[0].GetComponent(), Sphere);
+	FHitResult Hit;
+	EXPECT_TRUE(World->LineTraceSingleByObjectType(Hit, FVector(0, -1000, 0), FVector(0, 1000, 0), FCollisionObjectQueryParams(FCollisionObjectQueryParams::AllStaticObjects)));
+	EXPECT_EQ(Hit.GetComponent(), Capsule);
+
+	TArray<FOverlapResult> Overlaps;
+	EXPECT_TRUE(World->OverlapMultiByChannel(Overlaps, FVector(250, 0, 0), FQuat::Identity, ECC_Visibility, FCollisionShape::MakeSphere(220.f)));
+	ASSERT_EQ(Overlaps.Num(), 2);
+	EXPECT_EQ(Overlaps[0].GetComponent(), Box) << "in registration order";
+	EXPECT_TRUE(Overlaps[0].bBlockingHit);
+	EXPECT_EQ(Overlaps[1].GetComponent(), Volume);
+	EXPECT_FALSE(Overlaps[1].bBlockingHit);
+	EXPECT_TRUE(World->OverlapMultiByObjectType(Overlaps, FVector(0, 500, 0), FQuat::Identity, Dynamic, FCollisionShape::MakeBox(FVector(1.0))));
+	EXPECT_EQ(Overlaps.Num(), 1);
+}
+
+TEST_F(FWorldCollisionTest, NonFiniteQueriesFindNothing)
+{
+	const double NaN = std::numeric_limits<double>::quiet_NaN();
+	const double Inf = std::numeric_limits<double>::infinity();
+	FHitResult Hit;
+	TArray<FOverlapResult> Overlaps;
+	EXPECT_FALSE(World->LineTraceSingleByChannel(Hit, FVector(NaN, 0, 0), FVector(1000, 0, 0), ECC_Visibility));
+	EXPECT_FALSE(World->LineTraceSingleByChannel(Hit, FVector(0, 0, 0), FVector(Inf, 0, 0), ECC_Visibility));
+	EXPECT_FALSE(World->SweepSingleByChannel(Hit, FVector(0, 0, 0), FVector(1000, 0, 0), FQuat::Identity, ECC_Visibility, FCollisionShape::MakeSphere(static_cast<float>(Inf))));
+	EXPECT_FALSE(World->SweepSingleByChannel(Hit, FVector(0, 0, 0), FVector(1000, 0, 0), FQuat::Identity, ECC_Visibility, FCollisionShape::MakeBox(FVector(NaN, 1, 1))));
+	EXPECT_FALSE(World->OverlapMultiByChannel(Overlaps, FVector(500, 0, 0), FQuat::Identity, ECC_Visibility, FCollisionShape::MakeSphere(static_cast<float>(NaN))));
+	EXPECT_TRUE(Overlaps.IsEmpty());
+}
+
+TEST_F(FWorldCollisionTest, ShapesFollowTheirComponentsMovesAndSettings)
+{
+	FHitResult Hit;
+	Box->GetOwner()->SetActorLocation(FVector(800, 0, 0));
+	EXPECT_TRUE(World->LineTraceSingleByChannel(Hit, FVector(0, 0, 0), FVector(1000, 0, 0), ECC_Visibility));
+	EXPECT_NEAR(Hit.ImpactPoint.X, 750.0, Tolerance);
+	Box->SetBoxExtent(FVector(100.0));
+	EXPECT_TRUE(World->LineTraceSingleByChannel(Hit, FVector(0, 0, 0), FVector(1000, 0, 0), ECC_Visibility));
+	EXPECT_NEAR(Hit.ImpactPoint.X, 700.0, Tolerance);
+	Box->SetCollisionEnabled(ECollisionEnabled::PhysicsOnly);
+	EXPECT_FALSE(World->LineTraceSingleByChannel(Hit, FVector(0, 0, 0), FVector(1000, 0, 0), ECC_Visibility)) << "queries see only query collision";
+	Box->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+	Box->GetOwner()->Destroy();
+	EXPECT_FALSE(World->LineTraceSingleByChannel(Hit, FVector(0, 0, 0), FVector(1000, 0, 0), ECC_Visibility));
+}
+
+TEST(CollisionProfileTest, QueryTypesConvertToChannelsInProfileOrder)
+{
+	EXPECT_EQ(UEngineTypes::ConvertToCollisionChannel(TraceTypeQuery1), ECC_Visibility);
+	EXPECT_EQ(UEngineTypes::ConvertToCollisionChannel(TraceTypeQuery2), ECC_Camera);
+	EXPECT_EQ(UEngineTypes::ConvertToCollisionChannel(ObjectTypeQuery3), ECC_Pawn);
+	EXPECT_EQ(UEngineTypes::ConvertToObjectType(ECC_PhysicsBody), ObjectTypeQuery4);
+	EXPECT_EQ(UEngineTypes::ConvertToTraceType(ECC_Camera), TraceTypeQuery2);
+	EXPECT_EQ(UEngineTypes::ConvertToTraceType(ECC_Pawn), TraceTypeQuery_MAX) << "an object type is no trace type";
+	EXPECT_EQ(UEngineTypes::ConvertToCollisionChannel(TraceTypeQuery32), ECC_MAX);
+}
