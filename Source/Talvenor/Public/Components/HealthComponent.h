@@ -97,7 +97,9 @@ public:
 	void TryApplyFallDamage(const FHitResult& LandedHitResult);
 
 protected:
+	//~ Begin UActorComponent Interface
 	virtual void BeginPlay() override;
+	//~ End UActorComponent Interface
 
 	UFUNCTION()
 	void OnDamageTimeout();

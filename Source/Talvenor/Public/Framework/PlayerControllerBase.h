@@ -45,7 +45,9 @@ protected:
 	UFUNCTION(BlueprintImplementableEvent, Category = "Input")
 	void OnUsePotionInput();
 
+	//~ Begin APlayerController Interface
 	virtual void SetupInputComponent() override;
+	//~ End APlayerController Interface
 
 	void HandleLookInput(const FInputActionValue& Value);
 

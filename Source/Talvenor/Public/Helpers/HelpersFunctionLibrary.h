@@ -6,6 +6,7 @@
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "HelpersFunctionLibrary.generated.h"
 
+/** Static helpers for the content: tag requirements and the project's version. */
 UCLASS()
 class TALVENOR_API UHelpersFunctionLibrary : public UBlueprintFunctionLibrary
 {

@@ -4,6 +4,7 @@
 #include "UObject/Interface.h"
 #include "PickupItem.generated.h"
 
+/** What a character does with what it picked up. */
 UENUM(BlueprintType)
 enum class EPickupItemType : uint8
 {

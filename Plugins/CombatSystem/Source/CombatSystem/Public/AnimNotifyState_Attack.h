@@ -14,8 +14,10 @@ class COMBATSYSTEM_API UAnimNotifyState_Attack : public UAnimNotifyState
 public:
 	FGameplayTag GetAttackTag() const { return AttackTag; }
 
-	void NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float TotalDuration, const FAnimNotifyEventReference& EventReference) override;
-	void NotifyEnd(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference) override;
+	//~ Begin UAnimNotifyState Interface
+	virtual void NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float TotalDuration, const FAnimNotifyEventReference& EventReference) override;
+	virtual void NotifyEnd(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference) override;
+	//~ End UAnimNotifyState Interface
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Attack")

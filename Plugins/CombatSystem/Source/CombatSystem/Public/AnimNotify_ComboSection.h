@@ -14,8 +14,10 @@ class COMBATSYSTEM_API UAnimNotify_ComboSection : public UAnimNotify
 public:
 	const TMap<FName, FGameplayTagContainer>& GetNextAttackSections() const { return NextAttackSections; }
 
+	//~ Begin UAnimNotify Interface
 	using UAnimNotify::Notify;
-	void Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation) override;
+	virtual void Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation) override;
+	//~ End UAnimNotify Interface
 
 protected:
 	/** An entry without tags accepts any queued attack. */

@@ -60,7 +60,9 @@ public:
 	UFUNCTION(BlueprintImplementableEvent, Category = "Attack")
 	void Tick(float DeltaTime);
 
-	UWorld* GetWorld() const override;
+	//~ Begin UObject Interface
+	virtual UWorld* GetWorld() const override;
+	//~ End UObject Interface
 
 protected:
 	UFUNCTION(BlueprintNativeEvent, BlueprintCallable, Category = "Attack")

@@ -6,6 +6,7 @@
 
 class USoundWave;
 
+/** One sound a weapon can play where its attack hits. */
 USTRUCT(BlueprintType)
 struct COMBATSYSTEM_API FAttackImpactSound
 {

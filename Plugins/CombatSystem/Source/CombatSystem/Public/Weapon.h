@@ -55,7 +55,9 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Weapon")
 	void StartCombo(FGameplayTag ComboTag);
 
-	void Tick(float DeltaSeconds) override;
+	//~ Begin AActor Interface
+	virtual void Tick(float DeltaSeconds) override;
+	//~ End AActor Interface
 
 protected:
 	UPROPERTY(BlueprintReadOnly, Category = "Weapon", meta = (ExposeOnSpawn = "true"))
@@ -98,13 +100,17 @@ protected:
 	UFUNCTION(BlueprintImplementableEvent, Category = "Weapon")
 	void ReceiveStartCombo(FGameplayTag ComboTag);
 
-	void BeginPlay() override;
+	//~ Begin AActor Interface
+	virtual void BeginPlay() override;
+	//~ End AActor Interface
 
 	virtual void EndOverlap_Implementation(UPrimitiveComponent* OverlappedComponent, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex);
 	virtual void BeginOverlap_Implementation(UPrimitiveComponent* OverlappedComponent, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult);
 	virtual void Detach_Implementation();
 
-	void OnAttackHit_Implementation(UAttackBase* Attack, AActor* Target, FHitResult HitResult) override;
+	//~ Begin IAttackInstigatorInterface Interface
+	virtual void OnAttackHit_Implementation(UAttackBase* Attack, AActor* Target, FHitResult HitResult) override;
+	//~ End IAttackInstigatorInterface Interface
 
 private:
 	/** The slot's registered attack, unless the overlap is with the weapon's own character. */

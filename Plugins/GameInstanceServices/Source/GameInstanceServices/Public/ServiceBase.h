@@ -18,7 +18,9 @@ public:
 	virtual void Deinitialize();
 
 	/** The world of the game instance that owns the subsystem, so services can use world-context functions. */
+	//~ Begin UObject Interface
 	virtual UWorld* GetWorld() const override;
+	//~ End UObject Interface
 
 protected:
 	UFUNCTION(BlueprintImplementableEvent, Category = "Services")

@@ -15,8 +15,10 @@ class GAMEINSTANCESERVICES_API UServicesSubsystem : public UGameInstanceSubsyste
 	GENERATED_BODY()
 
 public:
+	//~ Begin USubsystem Interface
 	virtual void Initialize(FSubsystemCollectionBase& Collection) override;
 	virtual void Deinitialize() override;
+	//~ End USubsystem Interface
 
 	/** The service for the class after replacements, created and initialised on its first request. */
 	UFUNCTION(BlueprintCallable, Category = "Services")
