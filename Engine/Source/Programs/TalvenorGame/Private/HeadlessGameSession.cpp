@@ -5,7 +5,6 @@
 #include "Engine/World.h"
 #include "EnhancedPlayerInput.h"
 #include "GameFramework/PlayerController.h"
-#include "InputKeyParams.h"
 #include "Kismet/GameplayStatics.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include "EnhancedActionKeyMapping.h"
 #include "InputAction.h"
 #include "InputActionValue.h"
-#include "InputKeyParams.h"
+#include "GameFramework/PlayerInput.h"
 #include "UObject/ObjectPtr.h"
 #include "EnhancedPlayerInput.generated.h"
 

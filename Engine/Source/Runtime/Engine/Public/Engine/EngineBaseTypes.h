@@ -4,6 +4,17 @@
 #include "UObject/ObjectMacros.h"
 #include "EngineBaseTypes.generated.h"
 
+/** What happened to a key in one input event. */
+enum EInputEvent : int
+{
+	IE_Pressed = 0,
+	IE_Released = 1,
+	IE_Repeat = 2,
+	IE_DoubleClick = 3,
+	IE_Axis = 4,
+	IE_MAX = 5,
+};
+
 /** The phases of a frame in which tick functions run, in this order. */
 UENUM(BlueprintType)
 enum ETickingGroup : int
