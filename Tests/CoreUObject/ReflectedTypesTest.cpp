@@ -1,4 +1,5 @@
 #include "GearItem.h"
+#include "GearPanel.h"
 #include "ObjectTestFixture.h"
 #include "UObject/PropertyTypeTraits.h"
 #include "UObject/UnrealType.h"
@@ -169,4 +170,29 @@ TEST_F(FReflectedTypesTest, ClassesInheritTheirParentsFlagsAndLinkTheirPropertie
 	EXPECT_EQ(UGearItem::StaticClass()->FindFunctionByName(TEXT("CanEquip"))->GetMetaData(TEXT("BlueprintNativeEvent")), TEXT(""));
 	EXPECT_TRUE(UGearItem::StaticClass()->FindFunctionByName(TEXT("CanEquip"))->HasMetaData(TEXT("BlueprintNativeEvent")));
 	EXPECT_EQ(UGearItem::StaticClass()->FindFunctionByName(TEXT("GetWeight"), /*bIncludeSuper*/ false), nullptr);
+}
+
+TEST_F(FReflectedTypesTest, CollapseCategoriesIsInheritedUntilASubclassOptsOut)
+{
+	EXPECT_TRUE(UGearPanel::StaticClass()->HasAnyClassFlags(CLASS_CollapseCategories));
+	EXPECT_TRUE(UGearSidePanel::StaticClass()->HasAnyClassFlags(CLASS_CollapseCategories));
+	EXPECT_TRUE(MakeContentClass(UGearSidePanel::StaticClass(), TEXT("SidePanel"))->HasAnyClassFlags(CLASS_CollapseCategories));
+	EXPECT_FALSE(UGearExpandedPanel::StaticClass()->HasAnyClassFlags(CLASS_CollapseCategories));
+	EXPECT_FALSE(UGearPart::StaticClass()->HasAnyClassFlags(CLASS_CollapseCategories));
+}
+
+TEST_F(FReflectedTypesTest, ExposeOnSpawnReachesThePropertyFromTheSpecifierAndTheMetadata)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		bool bExposed;
+	};
+	for (const FCase& Case : {FCase{TEXT("Slots"), true}, FCase{TEXT("Title"), true}, FCase{TEXT("Columns"), false}})
+	{
+		const FProperty* Property = FindFProperty<FProperty>(UGearSidePanel::StaticClass(), Case.Name);
+		ASSERT_NE(Property, nullptr) << Utf8(Case.Name);
+		EXPECT_EQ(Property->HasAnyPropertyFlags(CPF_ExposeOnSpawn), Case.bExposed) << Utf8(Case.Name);
+		EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_Edit)) << Utf8(Case.Name);
+	}
 }

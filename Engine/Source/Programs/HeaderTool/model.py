@@ -29,6 +29,7 @@ class Property:
 @dataclass
 class Param:
     name: str
+    line: int
     type: str           # as declared, without UPARAM and default
     member_type: str    # the Parms struct member: top-level const and & removed
     is_const: bool
