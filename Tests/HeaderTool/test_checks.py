@@ -68,5 +68,43 @@ class ParameterNameTest(unittest.TestCase):
                 _check(source)
 
 
+class AccessorTest(unittest.TestCase):
+    def test_setter_and_getter_must_name_a_member_function(self):
+        cases = [
+            ("missing default setter", _class("UObject", "\tUPROPERTY(EditAnywhere, Setter)\n\tint32 Charge;"), 6,
+             "'UChild' declares no function 'SetCharge' for the Setter of property 'Charge'"),
+            ("missing named getter", _class("UObject", "\tUPROPERTY(Getter = ReadCharge)\n\tint32 Charge;\n"
+                                                       "\tint32 GetCharge() const;"), 6,
+             "'UChild' declares no function 'ReadCharge' for the Getter of property 'Charge'"),
+            ("a call instead of a name", _class("UObject", "\tUPROPERTY(Setter = SetCharge())\n\tint32 Charge;"), 6,
+             "the Setter of property 'Charge' must name a member function, found 'SetCharge()'"),
+            ("a list instead of a name", _class("UObject", "\tUPROPERTY(Getter = (A, B))\n\tint32 Charge;"), 6,
+             "the Getter of property 'Charge' must name a member function, found 'A, B'"),
+            ("a struct's setter", "USTRUCT()\nstruct FStats\n{\n\tGENERATED_BODY()\n\tUPROPERTY(Setter = \"Set Armor\")\n"
+                                  "\tint32 Armor;\n};", 5,
+             "the Setter of property 'Armor' must name a member function, found 'Set Armor'"),
+        ]
+        for name, source, line, message in cases:
+            with self.subTest(name):
+                with self.assertRaises(HeaderError) as caught:
+                    _check(source)
+                self.assertEqual((caught.exception.line, caught.exception.message), (line, message))
+
+    def test_accessors_may_be_any_member_function_of_the_class_or_a_reflected_parent(self):
+        cases = [
+            ("plain and private functions", _class("UObject", "\tUPROPERTY(Setter, Getter = \"ReadCharge\") int32 Charge;\n"
+                                                              "\tint32 ReadCharge() const { return Charge; }\n"
+                                                              "private:\n\tvoid SetCharge(int32 NewCharge);")),
+            ("a UFUNCTION", _class("UObject", "\tUPROPERTY(Setter) int32 Charge;\n"
+                                             "\tUFUNCTION(BlueprintCallable) void SetCharge(int32 NewCharge);")),
+            ("a parent's function", "UCLASS() class UMiddle : public UAttackBase { GENERATED_BODY()\n"
+                                    "\tvoid SetCharge(int32 NewCharge); };\n"
+                                    + _class("UMiddle", "\tUPROPERTY(Setter) int32 Charge;")),
+        ]
+        for name, source in cases:
+            with self.subTest(name):
+                _check(source)
+
+
 if __name__ == "__main__":
     unittest.main()

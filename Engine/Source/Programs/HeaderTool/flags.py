@@ -74,8 +74,8 @@ def function_flags(fn: Function) -> str:
     return expression(flags, "FUNC_None")
 
 
-def delegate_flags(is_multicast: bool, has_out_parms: bool) -> str:
-    flags = ["FUNC_Delegate"] + (["FUNC_MulticastDelegate"] if is_multicast else []) + ["FUNC_Public"]
+def delegate_flags(is_multicast: bool, access: str, has_out_parms: bool) -> str:
+    flags = ["FUNC_Delegate"] + (["FUNC_MulticastDelegate"] if is_multicast else []) + [_ACCESS_FLAGS[access]]
     if has_out_parms:
         flags.append("FUNC_HasOutParms")
     return expression(flags, "FUNC_None")
