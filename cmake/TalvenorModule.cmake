@@ -7,6 +7,36 @@
 set(TALVENOR_HEADER_TOOL ${CMAKE_SOURCE_DIR}/Engine/Source/Programs/HeaderTool/HeaderTool.py)
 file(GLOB_RECURSE TALVENOR_HEADER_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Engine/Source/Programs/HeaderTool/*.py)
 
+# The reflected headers of every module TARGET links to, directly or through their public dependencies:
+# the header tool's checks read the classes declared there (a parameter may not hide an inherited property).
+function(talvenor_dependency_headers TARGET OUT)
+  get_target_property(queue ${TARGET} LINK_LIBRARIES)
+  set(seen)
+  set(headers)
+  while(queue)
+    list(POP_FRONT queue dependency)
+    if(NOT TARGET ${dependency} OR dependency IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${dependency})
+    get_target_property(reflected ${dependency} TALVENOR_REFLECTED_HEADERS)
+    if(reflected)
+      list(APPEND headers ${reflected})
+    endif()
+    get_target_property(next ${dependency} INTERFACE_LINK_LIBRARIES)
+    if(next)
+      list(APPEND queue ${next})
+    endif()
+  endwhile()
+  set(${OUT} ${headers} PARENT_SCOPE)
+endfunction()
+
+function(talvenor_write_list FILE ITEMS)
+  string(REPLACE ";" "\n" text "${ITEMS}")
+  file(WRITE ${FILE}.in "${text}\n")
+  configure_file(${FILE}.in ${FILE} COPYONLY)
+endfunction()
+
 function(talvenor_reflect_headers TARGET NAME DIR)
   set(gen_dir ${CMAKE_BINARY_DIR}/Intermediate/${NAME})
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${DIR}/*.h)
@@ -24,14 +54,17 @@ function(talvenor_reflect_headers TARGET NAME DIR)
     return()
   endif()
   list(APPEND outputs ${gen_dir}/${NAME}.init.gen.cpp)
+  set_property(TARGET ${TARGET} PROPERTY TALVENOR_REFLECTED_HEADERS ${reflected})
+  talvenor_dependency_headers(${TARGET} dependency_headers)
   set(list_file ${gen_dir}/${NAME}.headers.txt)
-  string(REPLACE ";" "\n" list_text "${reflected}")
-  file(WRITE ${list_file}.in "${list_text}\n")
-  configure_file(${list_file}.in ${list_file} COPYONLY)
+  set(dependency_list_file ${gen_dir}/${NAME}.dependency-headers.txt)
+  talvenor_write_list(${list_file} "${reflected}")
+  talvenor_write_list(${dependency_list_file} "${dependency_headers}")
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND ${Python3_EXECUTABLE} ${TALVENOR_HEADER_TOOL} --module ${NAME} --output ${gen_dir} --headers ${list_file}
-    DEPENDS ${reflected} ${list_file} ${TALVENOR_HEADER_TOOL_SOURCES}
+      --dependency-headers ${dependency_list_file}
+    DEPENDS ${reflected} ${dependency_headers} ${list_file} ${dependency_list_file} ${TALVENOR_HEADER_TOOL_SOURCES}
     COMMENT "Generating reflection code for ${NAME}"
     VERBATIM)
   target_sources(${TARGET} PRIVATE ${outputs})

@@ -1,5 +1,7 @@
+#include "GearDial.h"
 #include "GearItem.h"
 #include "ObjectTestFixture.h"
+#include "UObject/UnrealType.h"
 
 namespace
 {
@@ -99,4 +101,29 @@ TEST_F(FDynamicDelegateTest, SingleCastExecutesWhileItsTargetLives)
 
 	Notify.Unbind();
 	EXPECT_EQ(Notify.GetUObject(), nullptr);
+}
+
+TEST_F(FDynamicDelegateTest, ClassScopedSignatureLivesInItsClassAndBroadcasts)
+{
+	UFunction* Signature = UGearDial::FOnDialCommitted::GetDelegateSignature();
+	ASSERT_NE(Signature, nullptr);
+	EXPECT_EQ(Signature->GetOuter(), UGearDial::StaticClass());
+	EXPECT_EQ(Signature->GetPathName(), TEXT("/Script/CoreUObjectTestModule.GearDial:OnDialCommitted__DelegateSignature"));
+	EXPECT_EQ(StaticFindObject(UFunction::StaticClass(), nullptr, TEXT("/Script/CoreUObjectTestModule.GearDial:OnDialCommitted__DelegateSignature")), Signature);
+	EXPECT_EQ(UGearDial::StaticClass()->FindFunctionByName(TEXT("OnDialCommitted__DelegateSignature")), Signature);
+	EXPECT_TRUE(Signature->HasAllFunctionFlags(FUNC_Delegate | FUNC_MulticastDelegate | FUNC_Public));
+	const FEnumProperty* Method = FindFProperty<FEnumProperty>(Signature, TEXT("CommitMethod"));
+	ASSERT_NE(Method, nullptr);
+	EXPECT_EQ(Method->GetEnum(), StaticEnum<EGearCommit::Type>());
+	const FMulticastDelegateProperty* Property = FindFProperty<FMulticastDelegateProperty>(UGearDial::StaticClass(), TEXT("OnCommitted"));
+	ASSERT_NE(Property, nullptr);
+	EXPECT_EQ(Property->SignatureFunction.Get(), Signature);
+	EXPECT_EQ(Property->GetCPPType(), TEXT("FOnDialCommitted"));
+
+	UGearDial* Leader = NewObject<UGearDial>();
+	UGearDial* Follower = NewObject<UGearDial>();
+	Leader->OnCommitted.AddDynamic(Follower, &UGearDial::MirrorCommit);
+	Leader->Commit(140, EGearCommit::OnEnter);
+	EXPECT_EQ(Follower->Charge, UGearDial::MaxCharge);
+	EXPECT_EQ(Follower->LastCommit, EGearCommit::OnEnter);
 }

@@ -1,4 +1,7 @@
+#include "Content/ContentClassBuilder.h"
+#include "GearDial.h"
 #include "GearItem.h"
+#include "GearPanel.h"
 #include "ObjectTestFixture.h"
 #include "UObject/PropertyTypeTraits.h"
 #include "UObject/UnrealType.h"
@@ -169,4 +172,63 @@ TEST_F(FReflectedTypesTest, ClassesInheritTheirParentsFlagsAndLinkTheirPropertie
 	EXPECT_EQ(UGearItem::StaticClass()->FindFunctionByName(TEXT("CanEquip"))->GetMetaData(TEXT("BlueprintNativeEvent")), TEXT(""));
 	EXPECT_TRUE(UGearItem::StaticClass()->FindFunctionByName(TEXT("CanEquip"))->HasMetaData(TEXT("BlueprintNativeEvent")));
 	EXPECT_EQ(UGearItem::StaticClass()->FindFunctionByName(TEXT("GetWeight"), /*bIncludeSuper*/ false), nullptr);
+}
+
+TEST_F(FReflectedTypesTest, NamespacedEnumIsReflectedUnderItsNamespaceAndUsableAsByteAndParameter)
+{
+	UEnum* Enum = StaticEnum<EGearCommit::Type>();
+	ASSERT_NE(Enum, nullptr);
+	EXPECT_EQ(StaticFindObject(UEnum::StaticClass(), nullptr, TEXT("/Script/CoreUObjectTestModule.EGearCommit")), Enum);
+	EXPECT_EQ(Enum->GetCppForm(), UEnum::ECppForm::Namespaced);
+	EXPECT_EQ(Enum->CppType, TEXT("EGearCommit::Type"));
+	EXPECT_EQ(Enum->NumEnums(), 5) << "Default, OnEnter, OnUserMovedFocus, OnCleared and the generated EGearCommit_MAX";
+	EXPECT_EQ(Enum->GetNameByValue(EGearCommit::OnUserMovedFocus), FName(TEXT("EGearCommit::OnUserMovedFocus")));
+	EXPECT_EQ(Enum->GetValueByName(TEXT("OnCleared")), EGearCommit::OnCleared);
+
+	const FByteProperty* LastCommit = FindFProperty<FByteProperty>(UGearDial::StaticClass(), TEXT("LastCommit"));
+	ASSERT_NE(LastCommit, nullptr);
+	EXPECT_EQ(LastCommit->Enum.Get(), Enum);
+	EXPECT_EQ(LastCommit->GetCPPType(), TEXT("TEnumAsByte<EGearCommit::Type>"));
+	const FEnumProperty* Parameter = FindFProperty<FEnumProperty>(UGearDial::StaticClass()->FindFunctionByName(TEXT("ReceiveCommit")), TEXT("CommitMethod"));
+	ASSERT_NE(Parameter, nullptr);
+	EXPECT_EQ(Parameter->GetCPPType(), TEXT("EGearCommit::Type"));
+
+	TArray<EGearCommit::Type> Heard;
+	FContentClassBuilder Builder(TEXT("/Game/Tests/BP_Dial"), UGearDial::StaticClass());
+	Builder.DefaultText(TEXT("LastCommit"), TEXT("OnUserMovedFocus"))
+		.Override(TEXT("ReceiveCommit"), [&Heard](UGearDial*, EGearCommit::Type CommitMethod) { Heard.Add(CommitMethod); });
+	UClass* DialClass = Builder.Build();
+	ASSERT_NE(DialClass, nullptr) << Utf8(FString::Join(Builder.GetErrors(), TEXT("; ")));
+	UGearDial* Dial = NewObject<UGearDial>(GetTransientPackage(), DialClass);
+	EXPECT_EQ(Dial->LastCommit, EGearCommit::OnUserMovedFocus);
+	Dial->Commit(10, EGearCommit::OnCleared);
+	EXPECT_EQ(Heard, (TArray<EGearCommit::Type>{EGearCommit::OnCleared}));
+	FString Text;
+	LastCommit->ExportText_InContainer(0, Text, Dial, nullptr, nullptr, PPF_None);
+	EXPECT_EQ(Text, TEXT("OnCleared"));
+}
+
+TEST_F(FReflectedTypesTest, CollapseCategoriesIsInheritedUntilASubclassOptsOut)
+{
+	EXPECT_TRUE(UGearPanel::StaticClass()->HasAnyClassFlags(CLASS_CollapseCategories));
+	EXPECT_TRUE(UGearSidePanel::StaticClass()->HasAnyClassFlags(CLASS_CollapseCategories));
+	EXPECT_TRUE(MakeContentClass(UGearSidePanel::StaticClass(), TEXT("SidePanel"))->HasAnyClassFlags(CLASS_CollapseCategories));
+	EXPECT_FALSE(UGearExpandedPanel::StaticClass()->HasAnyClassFlags(CLASS_CollapseCategories));
+	EXPECT_FALSE(UGearPart::StaticClass()->HasAnyClassFlags(CLASS_CollapseCategories));
+}
+
+TEST_F(FReflectedTypesTest, ExposeOnSpawnReachesThePropertyFromTheSpecifierAndTheMetadata)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		bool bExposed;
+	};
+	for (const FCase& Case : {FCase{TEXT("Slots"), true}, FCase{TEXT("Title"), true}, FCase{TEXT("Columns"), false}})
+	{
+		const FProperty* Property = FindFProperty<FProperty>(UGearSidePanel::StaticClass(), Case.Name);
+		ASSERT_NE(Property, nullptr) << Utf8(Case.Name);
+		EXPECT_EQ(Property->HasAnyPropertyFlags(CPF_ExposeOnSpawn), Case.bExposed) << Utf8(Case.Name);
+		EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_Edit)) << Utf8(Case.Name);
+	}
 }

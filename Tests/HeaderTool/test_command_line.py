@@ -26,11 +26,13 @@ class CommandLineTest(unittest.TestCase):
             file.write(content)
         return path
 
-    def run_tool(self, headers: list[str]) -> tuple[int, str]:
+    def run_tool(self, headers: list[str], dependency_headers: list[str] = ()) -> tuple[int, str]:
         listing = self.write("headers.txt", "\n".join(headers) + "\n\n")
+        dependency_listing = self.write("dependency-headers.txt", "\n".join(dependency_headers) + "\n")
         stderr = io.StringIO()
         with contextlib.redirect_stderr(stderr):
-            code = HeaderTool.main(["--module", "Game", "--output", self.out, "--headers", listing])
+            code = HeaderTool.main(["--module", "Game", "--output", self.out, "--headers", listing,
+                                    "--dependency-headers", dependency_listing])
         return code, stderr.getvalue()
 
     def outputs(self) -> list[str]:
@@ -51,6 +53,19 @@ class CommandLineTest(unittest.TestCase):
         rewritten = [name for name in self.outputs()
                      if os.stat(os.path.join(self.out, name)).st_mtime_ns != 1_000_000_000]
         self.assertEqual(rewritten, ["Other.gen.cpp"])
+
+    def test_dependency_headers_are_read_for_the_checks_and_not_generated(self):
+        base = self.write("Engine/Public/Base.h", "UCLASS()\nclass UBase : public UObject\n{\n\tGENERATED_BODY()\n"
+                                                  "public:\n\tUPROPERTY() int32 Level;\n};\n")
+        child = self.write("Public/Child.h", "UCLASS()\nclass UChild : public UBase\n{\n\tGENERATED_BODY()\n"
+                                            "\tUFUNCTION() void SetLevel(int32 Level);\n};\n")
+        self.assertEqual(self.run_tool([child], [base]), (1, f"{child}:5: error: parameter 'Level' of UFUNCTION "
+                                                              f"'SetLevel' shadows the property 'UBase::Level': "
+                                                              f"give the parameter another name\n"))
+        self.write("Public/Child.h", "UCLASS()\nclass UChild : public UBase\n{\n\tGENERATED_BODY()\n"
+                                     "\tUFUNCTION() void SetLevel(int32 NewLevel);\n};\n")
+        self.assertEqual(self.run_tool([child], [base]), (0, ""))
+        self.assertEqual(self.outputs(), ["Child.gen.cpp", "Child.generated.h", "Game.init.gen.cpp"])
 
     def test_an_empty_module_still_gets_its_init_file(self):
         self.assertEqual(self.run_tool([]), (0, ""))

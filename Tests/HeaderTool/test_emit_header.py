@@ -145,6 +145,27 @@ class GeneratedHeaderTest(unittest.TestCase):
             "{", "FOnDone_Parms Parms{};", "D.ProcessDelegate<UObject>(&Parms);", "}",
         ])
 
+    def test_a_class_scoped_delegate_declares_members_of_its_class(self):
+        text = generated_header("""\
+            UCLASS() class UTextBox : public UObject
+            {
+            	GENERATED_BODY()
+            public:
+            	DECLARE_DYNAMIC_DELEGATE_OneParam(FOnCommitted, ETextCommit::Type, Method);
+            };
+            """)
+        self.assertEqual(macro(text, "FID_CombatSystem_CombatComponent_h_5_DELEGATE"), [
+            "struct FOnCommitted_Parms", "{", "ETextCommit::Type Method;", "};",
+            "static void FOnCommitted_DelegateWrapper(const FScriptDelegate& D, ETextCommit::Type Method)",
+            "{", "FOnCommitted_Parms Parms{};", "Parms.Method = Method;", "D.ProcessDelegate<UObject>(&Parms);", "}",
+            "friend struct Z_Construct_UDelegateFunction_UTextBox_OnCommitted__DelegateSignature_Statics;",
+        ])
+
+    def test_a_namespaced_enum_is_declared_in_its_namespace(self):
+        text = generated_header("UENUM()\nnamespace ETextCommit { enum Type : int { Default }; }\n", "SlateCore")
+        self.assertIn("namespace ETextCommit { enum Type : int; }\n"
+                      "template<> SLATECORE_API UEnum* StaticEnum<ETextCommit::Type>();", text)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -145,6 +145,46 @@ class ClassSourceTest(unittest.TestCase):
                     "static void Register(UClass*)", "{", "}"])
 
 
+class AccessorSourceTest(unittest.TestCase):
+    def test_setter_and_getter_are_called_through_wrappers_in_the_statics(self):
+        text_ = generated_source("""\
+            UCLASS() class UDial : public UObject
+            {
+            	GENERATED_BODY()
+            public:
+            	UPROPERTY(EditAnywhere, Setter, Getter) int32 Charge;
+            	UPROPERTY(Setter = ApplyLabel) FString Label;
+            	UPROPERTY(Getter = "ReadStats") FDialStats Stats;
+            	void SetCharge(int32 NewCharge);
+            	int32 GetCharge() const;
+            	const FDialStats& ReadStats() const;
+            private:
+            	void ApplyLabel(const FString& NewLabel);
+            };
+            USTRUCT() struct FDialStats { GENERATED_BODY() UPROPERTY(Setter) int32 Armor; void SetArmor(int32 V); };
+            """)
+        statics = block(text_, "struct Z_Construct_UClass_UDial_Statics")
+        self.assertEqual(statics[3:7], [
+            "static void SetCharge_WrapperImpl(void* Object, const void* Value) "
+            "{ static_cast<UDial*>(Object)->SetCharge(*static_cast<const decltype(UDial::Charge)*>(Value)); }",
+            "static void GetCharge_WrapperImpl(const void* Object, void* Value) "
+            "{ *static_cast<decltype(UDial::Charge)*>(Value) = static_cast<const UDial*>(Object)->GetCharge(); }",
+            "static void SetLabel_WrapperImpl(void* Object, const void* Value) "
+            "{ static_cast<UDial*>(Object)->ApplyLabel(*static_cast<const decltype(UDial::Label)*>(Value)); }",
+            "static void GetStats_WrapperImpl(const void* Object, void* Value) "
+            "{ *static_cast<decltype(UDial::Stats)*>(Value) = static_cast<const UDial*>(Object)->ReadStats(); }"])
+        registrations = [line for line in statics if line.startswith("AddProperty")]
+        endings = [", &SetCharge_WrapperImpl, &GetCharge_WrapperImpl});", ", &SetLabel_WrapperImpl, nullptr});",
+                   ", nullptr, &GetStats_WrapperImpl});"]
+        for line, ending in zip(registrations, endings, strict=True):
+            self.assertTrue(line.endswith("}" + ending), line)
+        struct_statics = block(text_, "struct Z_Construct_UScriptStruct_FDialStats_Statics")
+        self.assertIn("static void SetArmor_WrapperImpl(void* Object, const void* Value) "
+                      "{ static_cast<FDialStats*>(Object)->SetArmor(*static_cast<const decltype(FDialStats::Armor)*>(Value)); }",
+                      struct_statics)
+        self.assertTrue(any(line.endswith(", &SetArmor_WrapperImpl, nullptr});") for line in struct_statics))
+
+
 class InterfaceSourceTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -232,9 +272,9 @@ class TypeSourceTest(unittest.TestCase):
             UENUM() enum class EEmpty : uint8 {};
             UENUM() enum class EHasMax : uint8 { A, EHasMax_MAX };
             """)
-        self.assertEqual(block(text_, "template<> COMBATSYSTEM_API UEnum* StaticEnum<EClimbingType>()")[2:11], [
+        self.assertEqual(block(text_, "template<> COMBATSYSTEM_API UEnum* StaticEnum<EClimbingType>()")[2:12], [
             "static UEnum* const Enum = UE::CodeGen::ConstructNativeEnum({",
-            'TEXT("EClimbingType"),', 'TEXT("/Script/CombatSystem"),', "ECppForm::EnumClass,", "{",
+            'TEXT("EClimbingType"),', 'TEXT("EClimbingType"),', 'TEXT("/Script/CombatSystem"),', "ECppForm::EnumClass,", "{",
             '{TEXT("EClimbingType::None"), 0, {}},',
             '{TEXT("EClimbingType::Ledge"), 4, {{TEXT("DisplayName"), TEXT("Ledge Grab")}}},',
             '{TEXT("EClimbingType::Wall"), 2, {}},',
@@ -254,9 +294,9 @@ class TypeSourceTest(unittest.TestCase):
             DECLARE_DYNAMIC_DELEGATE_RetVal_OneParam(bool, FCanUse, const FName&, What);
             DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnDone);
             """)
-        self.assertEqual(block(text_, "UFunction* FOnAttackStarted::GetDelegateSignature()")[2:9], [
+        self.assertEqual(block(text_, "UFunction* FOnAttackStarted::GetDelegateSignature()")[2:10], [
             "static UFunction* const Function = UE::CodeGen::ConstructDelegateSignature({",
-            'TEXT("OnAttackStarted__DelegateSignature"),', 'TEXT("/Script/CombatSystem"),',
+            'TEXT("OnAttackStarted__DelegateSignature"),', 'TEXT("/Script/CombatSystem"),', "nullptr,",
             "FUNC_Delegate | FUNC_MulticastDelegate | FUNC_Public,",
             "sizeof(FOnAttackStarted_Parms), alignof(FOnAttackStarted_Parms),",
             "&Z_Construct_UDelegateFunction_OnAttackStarted__DelegateSignature_Statics::Register});",
@@ -270,6 +310,37 @@ class TypeSourceTest(unittest.TestCase):
         self.assertIn("0, 1,", block(text_, "UFunction* FOnDone::GetDelegateSignature()"))
         self.assertIn("static const UE::CodeGen::FRegisterCompiledInObject "
                       "Z_Register_FOnDone(&FOnDone::GetDelegateSignature);", text_)
+
+    def test_class_scoped_delegate_signature_is_registered_under_its_class(self):
+        text_ = generated_source("""\
+            UCLASS() class UTextBox : public UObject
+            {
+            	GENERATED_BODY()
+            protected:
+            	DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnCommitted, ETextCommit::Type, Method);
+            };
+            """)
+        self.assertEqual(block(text_, "UFunction* UTextBox::FOnCommitted::GetDelegateSignature()")[2:10], [
+            "static UFunction* const Function = UE::CodeGen::ConstructDelegateSignature({",
+            'TEXT("OnCommitted__DelegateSignature"),', 'TEXT("/Script/CombatSystem"),', "&UTextBox::StaticClass,",
+            "FUNC_Delegate | FUNC_MulticastDelegate | FUNC_Protected,",
+            "sizeof(UTextBox::FOnCommitted_Parms), alignof(UTextBox::FOnCommitted_Parms),",
+            "&Z_Construct_UDelegateFunction_UTextBox_OnCommitted__DelegateSignature_Statics::Register});",
+            "return Function;"])
+        self.assertIn('AddProperty<decltype(UTextBox::FOnCommitted_Parms::Method)>(F, {TEXT("Method"), '
+                      'offsetof(UTextBox::FOnCommitted_Parms, Method), CPF_Parm, {}});', text_)
+        self.assertIn("static const UE::CodeGen::FRegisterCompiledInObject "
+                      "Z_Register_UTextBox_FOnCommitted(&UTextBox::FOnCommitted::GetDelegateSignature);", text_)
+
+    def test_namespaced_enum_registers_under_its_namespace(self):
+        text_ = generated_source("UENUM()\nnamespace ETextCommit { enum Type : int { Default, OnEnter = 3 }; }\n")
+        self.assertEqual(block(text_, "template<> COMBATSYSTEM_API UEnum* StaticEnum<ETextCommit::Type>()")[2:11], [
+            "static UEnum* const Enum = UE::CodeGen::ConstructNativeEnum({",
+            'TEXT("ETextCommit"),', 'TEXT("ETextCommit::Type"),', 'TEXT("/Script/CombatSystem"),',
+            "ECppForm::Namespaced,", "{", '{TEXT("ETextCommit::Default"), 0, {}},', '{TEXT("ETextCommit::OnEnter"), 3, {}},',
+            '{TEXT("ETextCommit::ETextCommit_MAX"), 4, {}},'])
+        self.assertIn("static const UE::CodeGen::FRegisterCompiledInObject "
+                      "Z_Register_ETextCommit(&StaticEnum<ETextCommit::Type>);", text_)
 
     def test_module_init_registers_the_package(self):
         self.assertEqual(emit_module_init("CombatSystem").splitlines()[-1],

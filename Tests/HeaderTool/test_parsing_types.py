@@ -136,6 +136,26 @@ class EnumParsingTest(unittest.TestCase):
         self.assertEqual([(e.name, e.value) for e in legacy.enumerators],
                          [("Minus", -2), ("Next", -1), ("Oct", 8), ("Bin", 5), ("Big", 1000)])
 
+    def test_namespaced_enum_is_named_by_its_namespace(self):
+        commit, = parse("""\
+            UENUM(BlueprintType)
+            namespace ETextCommit
+            {
+            	enum Type : int
+            	{
+            		Default,
+            		OnEnter UMETA(DisplayName = "Enter"),
+            		OnUserMovedFocus = ETextCommit::OnEnter + 1,
+            		OnCleared,
+            	};
+            }
+            """).enums
+        self.assertEqual((commit.name, commit.inner_name, commit.cpp_type, commit.underlying_type, commit.line),
+                         ("ETextCommit", "Type", "ETextCommit::Type", "int", 2))
+        self.assertEqual([(e.name, e.value) for e in commit.enumerators],
+                         [("Default", 0), ("OnEnter", 1), ("OnUserMovedFocus", 2), ("OnCleared", 3)])
+        self.assertEqual(commit.enumerators[1].metadata, [("DisplayName", "Enter")])
+
 
 class DelegateParsingTest(unittest.TestCase):
     def test_every_arity_and_the_return_value_form(self):
@@ -160,6 +180,24 @@ class DelegateParsingTest(unittest.TestCase):
         self.assertEqual([(p.type, p.member_type, p.is_const, p.is_reference) for p in delegate.params],
                          [("const FHitResult&", "FHitResult", True, True),
                           ("TSubclassOf<UDamageType>", "TSubclassOf<UDamageType>", False, False)])
+
+    def test_a_delegate_declared_in_a_uclass_belongs_to_it(self):
+        model = parse("""\
+            DECLARE_DYNAMIC_DELEGATE(FOnFileScope);
+            UCLASS() class UEditableTextBox : public UWidget
+            {
+            	GENERATED_BODY()
+            public:
+            	DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnCommitted, const FText&, Text, ETextCommit::Type, Method);
+            protected:
+            	DECLARE_DYNAMIC_DELEGATE(FOnInner);
+            	UPROPERTY(BlueprintAssignable) FOnCommitted OnTextCommitted;
+            };""")
+        self.assertEqual([(d.name, d.owner, d.access) for d in model.delegates],
+                         [("FOnFileScope", None, "public"), ("FOnCommitted", "UEditableTextBox", "public"),
+                          ("FOnInner", "UEditableTextBox", "protected")])
+        self.assertEqual([p.member_type for p in model.delegates[1].params], ["FText", "ETextCommit::Type"])
+        self.assertEqual([p.name for p in model.classes[0].properties], ["OnTextCommitted"])
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 """Reflection code generator: reads a module's headers and writes the code the engine would generate.
 
     HeaderTool.py --module <Name> --output <dir> --headers <file listing header paths, one per line>
+                  [--dependency-headers <file listing the reflected headers of the modules it uses>]
 
 Writes <Stem>.generated.h and <Stem>.gen.cpp per header and <Name>.init.gen.cpp. Files whose content
 did not change are left untouched so the build does not redo work. On a header it cannot understand it
@@ -10,11 +11,14 @@ prints 'path:line: error: message' and writes nothing for the module.
 import argparse
 import os
 import sys
+from collections.abc import Sequence
 
+from checks import check_header, index_classes
 from diagnostics import HeaderError
 from emit_header import emit_generated_header
 from emit_source import emit_generated_source, emit_module_init
 from header_parser import parse_header
+from model import HeaderModel
 
 
 class ModuleError(Exception):
@@ -29,21 +33,36 @@ def _read(path: str, what: str) -> str:
         raise ModuleError(f"{path}: error: cannot read {what}: {error}") from None
 
 
-def generate_module(module: str, headers: list[str]) -> dict[str, str]:
-    """Returns the content of every output file, keyed by file name."""
+def _read_list(path: str) -> list[str]:
+    listed = _read(path, "the header list").splitlines()
+    return [os.path.abspath(line.strip()) for line in listed if line.strip()]
+
+
+def _parse(path: str) -> HeaderModel:
+    try:
+        return parse_header(path, _read(path, "the header"))
+    except HeaderError as error:
+        raise ModuleError(error.format(path)) from None
+    except RecursionError:
+        raise ModuleError(f"{path}: error: brackets are nested too deeply to read") from None
+
+
+def generate_module(module: str, headers: list[str], dependency_headers: Sequence[str] = ()) -> dict[str, str]:
+    """Returns the content of every output file, keyed by file name. The dependency headers are
+    the reflected headers of the modules this one builds on: read for the checks, not generated."""
     outputs = {f"{module}.init.gen.cpp": emit_module_init(module)}
-    stems: set[str] = set()
+    stems: dict[str, HeaderModel] = {}
     for path in headers:
         stem = os.path.splitext(os.path.basename(path))[0]
         if stem in stems:
             raise ModuleError(f"{path}: error: module {module} already has a reflected header named '{stem}.h'")
-        stems.add(stem)
+        stems[stem] = _parse(path)
+    classes = index_classes([_parse(path) for path in dependency_headers] + list(stems.values()))
+    for stem, model in stems.items():
         try:
-            model = parse_header(path, _read(path, "the header"))
+            check_header(model, classes)
         except HeaderError as error:
-            raise ModuleError(error.format(path)) from None
-        except RecursionError:
-            raise ModuleError(f"{path}: error: brackets are nested too deeply to read") from None
+            raise ModuleError(error.format(model.path)) from None
         outputs[f"{stem}.generated.h"] = emit_generated_header(model, module, stem)
         outputs[f"{stem}.gen.cpp"] = emit_generated_source(model, module)
     return outputs
@@ -66,11 +85,12 @@ def main(argv: list[str] | None = None) -> int:
     parser.add_argument("--module", required=True)
     parser.add_argument("--output", required=True)
     parser.add_argument("--headers", required=True, help="file listing the module's reflected headers")
+    parser.add_argument("--dependency-headers", help="file listing the reflected headers of the modules it uses")
     args = parser.parse_args(argv)
     try:
-        listed = _read(args.headers, "the header list").splitlines()
-        headers = [os.path.abspath(line.strip()) for line in listed if line.strip()]
-        outputs = generate_module(args.module, headers)
+        headers = _read_list(args.headers)
+        dependency_headers = _read_list(args.dependency_headers) if args.dependency_headers else []
+        outputs = generate_module(args.module, headers, dependency_headers)
     except ModuleError as error:
         print(error, file=sys.stderr)
         return 1

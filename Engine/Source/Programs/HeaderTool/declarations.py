@@ -59,7 +59,7 @@ def read_param(header: ScannedHeader, tokens: list[Token], owner: str, reserved:
     type_tokens = declarator[:-1]
     member, is_const, is_reference = member_type(header, type_tokens, f"parameter '{name.text}'", name.line)
     default_text = header.slice(default[0], default[-1]) if default else None
-    return Param(name.text, header.slice(type_tokens[0], type_tokens[-1]), member, is_const, is_reference,
+    return Param(name.text, name.line, header.slice(type_tokens[0], type_tokens[-1]), member, is_const, is_reference,
                  default_text, specifiers, metadata)
 
 

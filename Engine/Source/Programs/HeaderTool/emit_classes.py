@@ -1,7 +1,7 @@
 """gen.cpp code for a UCLASS or UINTERFACE: its functions, statics, StaticClass and registrar."""
 from emit_functions import event_wrappers, function_registrations, indent, name_constants, parms_structs, thunks
-from emit_parms import property_registration
-from flags import class_flags, config_name, property_flags
+from emit_parms import accessor_wrappers, member_property_registration
+from flags import class_flags, config_name
 from model import ClassDecl
 from naming import metadata, package_path, short_name, statics, text
 
@@ -16,12 +16,12 @@ def register_function(owner_type: str, owner: str, body: list[str]) -> list[str]
 def _statics(decl: ClassDecl) -> list[str]:
     initializer = decl.has_initializer_constructor or decl.declares_initializer_constructor
     construct = f"new ((void*)X.GetObj()) {decl.name}({'X' if initializer else ''});"
-    body = [property_registration("Class", decl.name, p.name, property_flags(p), p.metadata)
-            for p in decl.properties]
+    body = [member_property_registration("Class", decl.name, p) for p in decl.properties]
     body += function_registrations(decl)
     body += [f"AddInterface<{decl.name}, {interface}>(Class);" for interface in decl.interfaces]
+    wrappers = [line for p in decl.properties for line in accessor_wrappers(decl.name, p)]
     return [f"struct {statics(decl)}", "{",
-            f"\tstatic void Construct(const FObjectInitializer& X) {{ {construct} }}",
+            f"\tstatic void Construct(const FObjectInitializer& X) {{ {construct} }}", *indent(wrappers),
             *indent(register_function("UClass*", "Class", body)), "};", ""]
 
 

@@ -1,8 +1,8 @@
 """Writes <Header>.generated.h: one macro per GENERATED_BODY and dynamic delegate line."""
 from emit_functions import execute_parameters, has_thunk, indent, reflected_functions
 from emit_parms import call_through_block, parms_struct
-from model import ClassDecl, DelegateDecl, Function, HeaderModel, MacroSite
-from naming import api_macro, file_id, line_macro, param_declarations, signature, statics
+from model import ClassDecl, DelegateDecl, EnumDecl, Function, HeaderModel, MacroSite
+from naming import api_macro, delegate_statics, file_id, line_macro, param_declarations, signature, statics
 
 
 def _define(name: str, body: list[str]) -> list[str]:
@@ -61,6 +61,7 @@ def _struct_body(decl: ClassDecl) -> list[str]:
 
 
 def _delegate_body(delegate: DelegateDecl) -> list[str]:
+    """Inside a class the macro declares members: a static invoker and a friend for the registration."""
     parms = f"{delegate.name}_Parms"
     params = delegate.params
     if delegate.is_multicast:
@@ -71,7 +72,15 @@ def _delegate_body(delegate: DelegateDecl) -> list[str]:
     body = call_through_block(parms, params, delegate.return_type is not None,
                               lambda block: [f"D.{process}<UObject>({block});"])
     head = signature(delegate.return_type, f"{delegate.name}_DelegateWrapper", ", ".join(wrapper_params), False)
-    return [*parms_struct(parms, params, delegate.return_member_type), f"inline {head}", "{", *indent(body), "}"]
+    lines = parms_struct(parms, params, delegate.return_member_type)
+    lines += [f"{'static' if delegate.owner else 'inline'} {head}", "{", *indent(body), "}"]
+    return lines + ([f"friend struct {delegate_statics(delegate)};"] if delegate.owner else [])
+
+
+def _enum_forward_declaration(enum: EnumDecl) -> str:
+    if enum.is_namespaced:
+        return f"namespace {enum.name} {{ enum {enum.inner_name} : {enum.underlying_type}; }}"
+    return f"{'enum class' if enum.is_enum_class else 'enum'} {enum.name} : {enum.underlying_type};"
 
 
 def emit_generated_header(model: HeaderModel, module: str, stem: str) -> str:
@@ -91,9 +100,7 @@ def emit_generated_header(model: HeaderModel, module: str, stem: str) -> str:
     for _, macro in sorted(macros, key=lambda m: m[0]):
         lines += macro
     for enum in model.enums:
-        keyword = "enum class" if enum.is_enum_class else "enum"
-        lines += [f"{keyword} {enum.name} : {enum.underlying_type};",
-                  f"template<> {api_macro(module)} UEnum* StaticEnum<{enum.name}>();"]
+        lines += [_enum_forward_declaration(enum), f"template<> {api_macro(module)} UEnum* StaticEnum<{enum.cpp_type}>();"]
     if model.enums:
         lines.append("")
     lines += ["#undef CURRENT_FILE_ID", f"#define CURRENT_FILE_ID {fid}", ""]

@@ -1,10 +1,11 @@
 """gen.cpp code for USTRUCTs, UENUMs and dynamic delegate signatures."""
 from emit_classes import register_function
 from emit_functions import indent
-from emit_parms import block_size, param_registrations, property_registration
-from flags import delegate_flags, property_flags
+from emit_parms import accessor_wrappers, block_size, member_property_registration, param_registrations
+from flags import delegate_flags
 from model import ClassDecl, DelegateDecl, EnumDecl
-from naming import api_macro, int64_literal, metadata, package_path, short_name, statics, text
+from naming import api_macro, delegate_signature_name, delegate_statics, int64_literal, metadata, package_path
+from naming import short_name, statics, text
 
 
 def _construct_call(result: str, variable: str, constructor: str, arguments: list[str]) -> list[str]:
@@ -18,20 +19,27 @@ def _registrar(name: str, getter: str) -> str:
 
 
 def emit_struct(decl: ClassDecl, module: str) -> list[str]:
-    body = [property_registration("Struct", decl.name, p.name, property_flags(p), p.metadata)
-            for p in decl.properties]
+    body = [member_property_registration("Struct", decl.name, p) for p in decl.properties]
+    wrappers = [line for p in decl.properties for line in accessor_wrappers(decl.name, p)]
     super_getter = f"&{decl.super_name}::StaticStruct" if decl.super_name else "nullptr"
     arguments = [text(short_name(decl)), text(package_path(module)), super_getter,
                  f"&{statics(decl)}::Register", metadata(decl.metadata)]
-    return [f"struct {statics(decl)}", "{", *indent(register_function("UScriptStruct*", "Struct", body)), "};", "",
+    return [f"struct {statics(decl)}", "{", *indent(wrappers),
+            *indent(register_function("UScriptStruct*", "Struct", body)), "};", "",
             f"UScriptStruct* {decl.name}::StaticStruct()", "{",
             *_construct_call("UScriptStruct", "Struct", f"ConstructNativeStruct<{decl.name}>", arguments), "}",
             _registrar(decl.name, f"&{decl.name}::StaticStruct"), ""]
 
 
 def _enumerator(enum: EnumDecl, name: str, value: int, pairs: list[tuple[str, str]]) -> str:
-    full_name = f"{enum.name}::{name}" if enum.is_enum_class else name
+    full_name = f"{enum.name}::{name}" if enum.is_enum_class or enum.is_namespaced else name
     return f"{{{text(full_name)}, {int64_literal(value)}, {metadata(pairs)}}},"
+
+
+def _cpp_form(enum: EnumDecl) -> str:
+    if enum.is_namespaced:
+        return "ECppForm::Namespaced"
+    return "ECppForm::EnumClass" if enum.is_enum_class else "ECppForm::Regular"
 
 
 def emit_enum(enum: EnumDecl, module: str) -> list[str]:
@@ -39,25 +47,24 @@ def emit_enum(enum: EnumDecl, module: str) -> list[str]:
     max_name = f"{enum.name}_MAX"
     if all(e.name != max_name for e in enum.enumerators):
         entries.append(_enumerator(enum, max_name, max((e.value for e in enum.enumerators), default=-1) + 1, []))
-    form = "ECppForm::EnumClass" if enum.is_enum_class else "ECppForm::Regular"
-    arguments = [text(enum.name), text(package_path(module)), form,
+    arguments = [text(enum.name), text(enum.cpp_type), text(package_path(module)), _cpp_form(enum),
                  "\n".join(["{", *indent(entries, 3), "\t\t}"]), metadata(enum.metadata)]
-    return [f"template<> {api_macro(module)} UEnum* StaticEnum<{enum.name}>()", "{",
+    return [f"template<> {api_macro(module)} UEnum* StaticEnum<{enum.cpp_type}>()", "{",
             *_construct_call("UEnum", "Enum", "ConstructNativeEnum", arguments), "}",
-            _registrar(enum.name, f"&StaticEnum<{enum.name}>"), ""]
+            _registrar(enum.name, f"&StaticEnum<{enum.cpp_type}>"), ""]
 
 
 def emit_delegate(delegate: DelegateDecl, module: str) -> list[str]:
-    signature_name = f"{delegate.name[1:]}__DelegateSignature"
-    statics_name = f"Z_Construct_UDelegateFunction_{signature_name}_Statics"
     has_block = bool(delegate.params) or delegate.return_type is not None
-    parms = f"{delegate.name}_Parms"
+    parms = delegate.qualified(f"{delegate.name}_Parms")
     body = param_registrations("F", parms, delegate.params, delegate.return_member_type)
     has_out_parms = delegate.return_type is not None or any(p.is_out for p in delegate.params)
-    arguments = [text(signature_name), text(package_path(module)),
-                 delegate_flags(delegate.is_multicast, has_out_parms), block_size(parms if has_block else None),
-                 f"&{statics_name}::Register"]
-    return [f"struct {statics_name}", "{", *indent(register_function("UFunction*", "F", body)), "};", "",
-            f"UFunction* {delegate.name}::GetDelegateSignature()", "{",
+    owner_getter = f"&{delegate.owner}::StaticClass" if delegate.owner else "nullptr"
+    arguments = [text(delegate_signature_name(delegate)), text(package_path(module)), owner_getter,
+                 delegate_flags(delegate.is_multicast, delegate.access, has_out_parms),
+                 block_size(parms if has_block else None), f"&{delegate_statics(delegate)}::Register"]
+    type_name = delegate.qualified(delegate.name)
+    return [f"struct {delegate_statics(delegate)}", "{", *indent(register_function("UFunction*", "F", body)), "};", "",
+            f"UFunction* {type_name}::GetDelegateSignature()", "{",
             *_construct_call("UFunction", "Function", "ConstructDelegateSignature", arguments), "}",
-            _registrar(delegate.name, f"&{delegate.name}::GetDelegateSignature"), ""]
+            _registrar(type_name.replace("::", "_"), f"&{type_name}::GetDelegateSignature"), ""]

@@ -1,6 +1,6 @@
 """Flag expressions for the generated registration code."""
 from model import ClassDecl, Function, Param, Property, Specifier
-from specifier_rules import CLASS_FLAGS, FUNCTION_FLAGS, PROPERTY_FLAGS
+from specifier_rules import CLASS_FLAGS, FUNCTION_FLAGS, PROPERTY_FLAGS, PROPERTY_METADATA_FLAGS
 
 _ACCESS_FLAGS = {"public": "FUNC_Public", "protected": "FUNC_Protected", "private": "FUNC_Private"}
 
@@ -23,8 +23,13 @@ def config_name(cls: ClassDecl) -> str | None:
     return next((s.value for s in cls.specifiers if s.name.lower() == "config" and s.value), None)
 
 
+def _from_metadata(pairs: list[tuple[str, str]], table: dict[str, tuple[str, ...]]) -> list[str]:
+    return [flag for key, value in pairs if value.lower() != "false" for flag in table.get(key.lower(), ())]
+
+
 def property_flags(prop: Property) -> str:
-    return expression(_mapped(prop.specifiers, PROPERTY_FLAGS), "CPF_None")
+    flags = _mapped(prop.specifiers, PROPERTY_FLAGS) + _from_metadata(prop.metadata, PROPERTY_METADATA_FLAGS)
+    return expression(flags, "CPF_None")
 
 
 def param_flags(param: Param) -> str:
@@ -69,8 +74,8 @@ def function_flags(fn: Function) -> str:
     return expression(flags, "FUNC_None")
 
 
-def delegate_flags(is_multicast: bool, has_out_parms: bool) -> str:
-    flags = ["FUNC_Delegate"] + (["FUNC_MulticastDelegate"] if is_multicast else []) + ["FUNC_Public"]
+def delegate_flags(is_multicast: bool, access: str, has_out_parms: bool) -> str:
+    flags = ["FUNC_Delegate"] + (["FUNC_MulticastDelegate"] if is_multicast else []) + [_ACCESS_FLAGS[access]]
     if has_out_parms:
         flags.append("FUNC_HasOutParms")
     return expression(flags, "FUNC_None")

@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from cursor import Cursor, group_end, split_top_level
 from declarations import API_MACRO, read_function, read_property
 from diagnostics import HeaderError
-from file_scope_readers import read_delegate, read_uenum
+from enum_and_delegate_readers import read_delegate, read_uenum
 from model import ClassDecl, HeaderModel, MacroSite
 from scanner import Token, scan
 from specifier_rules import CLASS_SPECIFIERS, FUNCTION_SPECIFIERS, PROPERTY_SPECIFIERS
@@ -98,9 +98,7 @@ class HeaderParser:
             self.generated_body(token)
         elif text.startswith("DECLARE_DYNAMIC_"):
             self.cur.next()
-            if self.in_class():
-                raise HeaderError(token.line, "declare dynamic delegates at file scope")
-            self.model.delegates.append(read_delegate(self.cur, token))
+            self.dynamic_delegate(token)
         elif text in _ACCESS and self.cur.peek_text(1) == ":" and self.top() and self.top().kind == "class":
             self.top().access = text
             self.cur.pos += 2
@@ -228,6 +226,15 @@ class HeaderParser:
         self.scopes.append(_Scope("class", macro.line, decl, "private" if keyword.text == "class" else "public"))
 
     # -- members
+
+    def dynamic_delegate(self, macro: Token) -> None:
+        scope = self.reflected_scope()
+        if self.in_class() and (scope is None or scope.decl.kind != "class"):
+            raise HeaderError(macro.line, "declare dynamic delegates at file scope or in a UCLASS")
+        delegate = read_delegate(self.cur, macro)
+        if scope:
+            delegate.owner, delegate.access = scope.decl.name, scope.access
+        self.model.delegates.append(delegate)
 
     def member_scope(self, macro: Token) -> _Scope:
         scope = self.reflected_scope()

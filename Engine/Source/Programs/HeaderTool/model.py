@@ -25,10 +25,21 @@ class Property:
     specifiers: list[Specifier]
     metadata: list[tuple[str, str]]
 
+    def specifier(self, name: str) -> Specifier | None:
+        return next((s for s in self.specifiers if s.name.lower() == name.lower()), None)
+
+    def accessor(self, kind: str) -> str | None:
+        """The native function a 'Setter' or 'Getter' specifier names: Set<Name>/Get<Name> unless it gives one."""
+        specifier = self.specifier(kind)
+        if specifier is None:
+            return None
+        return specifier.value or f"{kind[:3]}{self.name}"
+
 
 @dataclass
 class Param:
     name: str
+    line: int
     type: str           # as declared, without UPARAM and default
     member_type: str    # the Parms struct member: top-level const and & removed
     is_const: bool
@@ -109,13 +120,22 @@ class Enumerator:
 
 @dataclass
 class EnumDecl:
-    name: str
+    name: str                       # the reflected name; the namespace's for a namespaced enum
     line: int
     underlying_type: str
     is_enum_class: bool
     enumerators: list[Enumerator]
     specifiers: list[Specifier]
     metadata: list[tuple[str, str]]
+    inner_name: str | None = None   # 'Type' in 'namespace ETextCommit { enum Type ... }'
+
+    @property
+    def is_namespaced(self) -> bool:
+        return self.inner_name is not None
+
+    @property
+    def cpp_type(self) -> str:
+        return f"{self.name}::{self.inner_name}" if self.is_namespaced else self.name
 
 
 @dataclass
@@ -126,6 +146,12 @@ class DelegateDecl:
     return_type: str | None
     return_member_type: str | None
     params: list[Param]
+    owner: str | None = None        # the UCLASS declaring it; None at file scope
+    access: str = "public"
+
+    def qualified(self, member: str) -> str:
+        """A name the delegate's declaration introduces, as code outside its class spells it."""
+        return f"{self.owner}::{member}" if self.owner else member
 
 
 @dataclass
@@ -134,4 +160,4 @@ class HeaderModel:
     classes: list[ClassDecl] = field(default_factory=list)     # UCLASS and UINTERFACE, in order
     structs: list[ClassDecl] = field(default_factory=list)
     enums: list[EnumDecl] = field(default_factory=list)
-    delegates: list[DelegateDecl] = field(default_factory=list)
+    delegates: list[DelegateDecl] = field(default_factory=list)      # file and class scope, in order

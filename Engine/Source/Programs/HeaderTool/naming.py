@@ -1,7 +1,7 @@
 """Names and literals shared by the generated header and source."""
 import re
 
-from model import ClassDecl, Param
+from model import ClassDecl, DelegateDecl, Param
 
 _PREFIXES = {"class": "UA", "interface": "U", "native_interface": "I", "struct": "F"}
 _PLAIN_CHARS = re.compile(r"[^A-Za-z0-9_]")
@@ -40,6 +40,15 @@ def function_name_constant(uclass: str, function: str) -> str:
 def statics(decl: ClassDecl) -> str:
     kind = "UScriptStruct" if decl.kind == "struct" else "UClass"
     return f"Z_Construct_{kind}_{decl.name}_Statics"
+
+
+def delegate_signature_name(delegate: DelegateDecl) -> str:
+    return f"{delegate.name[1:]}__DelegateSignature"
+
+
+def delegate_statics(delegate: DelegateDecl) -> str:
+    owner = f"{delegate.owner}_" if delegate.owner else ""
+    return f"Z_Construct_UDelegateFunction_{owner}{delegate_signature_name(delegate)}_Statics"
 
 
 def text(value: str) -> str:

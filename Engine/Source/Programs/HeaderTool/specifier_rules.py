@@ -27,6 +27,7 @@ CLASS_FLAGS = {
     "globaluserconfig": ("CLASS_GlobalUserConfig",),
     "projectuserconfig": ("CLASS_ProjectUserConfig",),
     "editinlinenew": ("CLASS_EditInlineNew",),
+    "collapsecategories": ("CLASS_CollapseCategories",),
     "defaulttoinstanced": ("CLASS_DefaultToInstanced",),
     "transient": ("CLASS_Transient",),
     "const": ("CLASS_Const",),
@@ -36,7 +37,7 @@ CLASS_FLAGS = {
 
 CLASS_SPECIFIERS = frozenset(CLASS_FLAGS) | COMMON_METADATA | _names("""
     Blueprintable NotBlueprintable BlueprintType NotBlueprintType NotEditInlineNew ClassGroup
-    HideCategories ShowCategories AutoExpandCategories AutoCollapseCategories CollapseCategories
+    HideCategories ShowCategories AutoExpandCategories AutoCollapseCategories
     DontCollapseCategories HideDropdown HideFunctions ShowFunctions Placeable NotPlaceable Within
     PerObjectConfig ConfigDoNotCheckDefaults NonTransient AdvancedClassDisplay ConversionRoot
     Experimental EarlyAccessPreview SparseClassDataType DependsOn
@@ -73,6 +74,9 @@ PROPERTY_FLAGS = {
     "assetregistrysearchable": ("CPF_AssetRegistrySearchable",),
     "exposeonspawn": ("CPF_ExposeOnSpawn",),
 }
+
+# Metadata keys that set a property flag as their specifier does: headers write meta=(ExposeOnSpawn="true").
+PROPERTY_METADATA_FLAGS = {"exposeonspawn": PROPERTY_FLAGS["exposeonspawn"]}
 
 PROPERTY_SPECIFIERS = frozenset(PROPERTY_FLAGS) | COMMON_METADATA | _names("""
     Replicated ReplicatedUsing NotReplicated RepRetry Category

@@ -32,16 +32,16 @@ public:
 	UPROPERTY(BlueprintAssignable, Category = "Item")
 	FContainerItemAmountChanges OnAmountChanges;
 
-	/** Adopts Item when the stack holds none that is valid, then adds units of the held item's kind. */
+	/** Adopts InItem when the stack holds none that is valid, then adds units of the held item's kind. */
 	UFUNCTION(BlueprintCallable, Category = "Item")
-	virtual void AddItem(UItemBase* Item, int32 Amount);
+	virtual void AddItem(UItemBase* InItem, int32 InAmount);
 	/** Adds units of that kind; another kind than the stack's is ignored and units past StackSize are dropped. */
 	UFUNCTION(BlueprintCallable, Category = "Item")
-	virtual void AddItemData(UItemData* ItemData, int32 Amount);
+	virtual void AddItemData(UItemData* InItemData, int32 InAmount);
 	UFUNCTION(BlueprintCallable, Category = "Item")
-	virtual void SetItem(UItemBase* NewItem, int32 Amount);
+	virtual void SetItem(UItemBase* NewItem, int32 InAmount);
 	UFUNCTION(BlueprintCallable, Category = "Item")
-	virtual void SetItemData(UItemData* ItemData, int32 Amount);
+	virtual void SetItemData(UItemData* InItemData, int32 InAmount);
 	UFUNCTION(BlueprintCallable, Category = "Item")
 	virtual void Drop(int32 AmountToDrop);
 	UFUNCTION(BlueprintCallable, Category = "Item")
@@ -87,7 +87,7 @@ public:
 
 	/** A new stack of one unit in Outer (the transient package when null); null for a class that cannot be made. */
 	UFUNCTION(BlueprintCallable, Category = "Item")
-	static UContainerItemBase* ConstructContainerItem(UObject* Outer, UItemData* ItemData, TSubclassOf<UContainerItemBase> ContainerItemClass);
+	static UContainerItemBase* ConstructContainerItem(UObject* Outer, UItemData* InItemData, TSubclassOf<UContainerItemBase> ContainerItemClass);
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Item")

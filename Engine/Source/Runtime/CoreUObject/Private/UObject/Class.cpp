@@ -3,6 +3,18 @@
 #include "ObjectConstruction.h"
 #include "UObject/Interface.h"
 
+namespace
+{
+	/** Flags a class takes from its super unless its own specifiers (kept as metadata) turn them off. */
+	void InheritUnlessOptedOut(UClass& Class, const UClass& SuperClass, EClassFlags Flag, const TCHAR* OptOutSpecifier)
+	{
+		if (SuperClass.HasAnyClassFlags(Flag) && !Class.HasMetaData(OptOutSpecifier))
+		{
+			Class.ClassFlags |= Flag;
+		}
+	}
+}
+
 void UClass::SetSuperStruct(UStruct* NewSuperStruct)
 {
 	if (NewSuperStruct && !NewSuperStruct->IsA<UClass>())
@@ -28,10 +40,8 @@ void UClass::SetSuperStruct(UStruct* NewSuperStruct)
 		ClassConfigName = SuperClass->ClassConfigName;
 	}
 	ClassFlags |= SuperClass->ClassFlags & CLASS_Inherit;
-	if (SuperClass->HasAnyClassFlags(CLASS_EditInlineNew) && !HasMetaData(TEXT("NotEditInlineNew")))
-	{
-		ClassFlags |= CLASS_EditInlineNew;
-	}
+	InheritUnlessOptedOut(*this, *SuperClass, CLASS_EditInlineNew, TEXT("NotEditInlineNew"));
+	InheritUnlessOptedOut(*this, *SuperClass, CLASS_CollapseCategories, TEXT("DontCollapseCategories"));
 }
 
 UObject* UClass::GetDefaultObject(bool bCreateIfNeeded) const

@@ -91,6 +91,7 @@ namespace UE::CodeGen
 	{
 		UEnum* Enum = NewNativeField<UEnum>(GetNativePackage(Params.PackageName), Params.Name);
 		SetMetaData(Enum, Params.MetaData);
+		Enum->CppType = Params.CppType;
 		TArray<TPair<FName, int64>> Names;
 		for (const FEnumeratorParam& Enumerator : Params.Enumerators)
 		{
@@ -111,11 +112,17 @@ namespace UE::CodeGen
 
 	UFunction* ConstructDelegateSignature(const FDelegateSignatureParams& Params)
 	{
-		UFunction* Function = NewNativeField<UFunction>(GetNativePackage(Params.PackageName), Params.Name);
+		UClass* OwnerClass = Params.OwnerClassGetter ? Params.OwnerClassGetter() : nullptr;
+		UObject* Outer = OwnerClass ? static_cast<UObject*>(OwnerClass) : GetNativePackage(Params.PackageName);
+		UFunction* Function = NewNativeField<UFunction>(Outer, Params.Name);
 		SetParameterBlock(Function, Params.Flags, Params.ParmsSize, Params.ParmsAlignment);
 		if (Params.Register)
 		{
 			Params.Register(Function);
+		}
+		if (OwnerClass)
+		{
+			OwnerClass->AddFunctionToFunctionMap(Function, FName(Params.Name));
 		}
 		return Function;
 	}

@@ -56,6 +56,64 @@ const TCHAR* FProperty::ImportText_Direct(const TCHAR* Buffer, void* PropertyVal
 	return End;
 }
 
+void FProperty::SetValue_InContainer(void* Container, const void* InValue) const
+{
+	if (SetterFunc)
+	{
+		SetterFunc(Container, InValue);
+		return;
+	}
+	CopyCompleteValue(ContainerPtrToValuePtr<void>(Container), InValue);
+}
+
+void FProperty::GetValue_InContainer(const void* Container, void* OutValue) const
+{
+	if (GetterFunc)
+	{
+		GetterFunc(Container, OutValue);
+		return;
+	}
+	CopyCompleteValue(OutValue, ContainerPtrToValuePtr<void>(Container));
+}
+
+void FProperty::ExportText_InContainer(int32 Index, FString& ValueStr, const void* Data, const void* Delta, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	if (!HasGetter())
+	{
+		ExportTextItem_Direct(ValueStr, ContainerPtrToValuePtr<void>(Data, Index), Delta ? ContainerPtrToValuePtr<void>(Delta, Index) : nullptr, Parent, PortFlags, ExportRootScope);
+		return;
+	}
+	const FDefaultConstructedPropertyElement Value(this);
+	const FDefaultConstructedPropertyElement DeltaValue(this);
+	GetValue_InContainer(Data, Value.GetObjAddress());
+	if (Delta)
+	{
+		GetValue_InContainer(Delta, DeltaValue.GetObjAddress());
+	}
+	ExportTextItem_Direct(ValueStr, Value.GetObjAddress(), Delta ? DeltaValue.GetObjAddress() : nullptr, Parent, PortFlags, ExportRootScope);
+}
+
+const TCHAR* FProperty::ImportText_InContainer(const TCHAR* Buffer, void* Container, UObject* OwnerObject, int32 PortFlags) const
+{
+	if (!Container)
+	{
+		return nullptr;
+	}
+	if (!HasSetterOrGetter())
+	{
+		return ImportText_Direct(Buffer, ContainerPtrToValuePtr<void>(Container), OwnerObject, PortFlags);
+	}
+	// Text may give part of a struct, so it is read over the current value before the whole goes to the setter.
+	const FDefaultConstructedPropertyElement Value(this);
+	GetValue_InContainer(Container, Value.GetObjAddress());
+	const TCHAR* End = ImportText_Direct(Buffer, Value.GetObjAddress(), OwnerObject, PortFlags);
+	if (End)
+	{
+		SetValue_InContainer(Container, Value.GetObjAddress());
+	}
+	return End;
+}
+
 void FProperty::VisitObjectReferences(void* /*PropertyValue*/, TFunctionRef<void(UObject*& Reference, const FProperty* Referencer)> /*Visitor*/) const
 {
 }

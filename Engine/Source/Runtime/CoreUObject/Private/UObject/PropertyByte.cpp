@@ -13,7 +13,7 @@ FByteProperty::FByteProperty(FFieldVariant InOwner, FName InName, int32 InOffset
 FString FByteProperty::GetCPPType() const
 {
 	const UEnum* TheEnum = Enum.Get();
-	return TheEnum ? TEXT("TEnumAsByte<") + TheEnum->GetName() + TEXT(">") : FString(TEXT("uint8"));
+	return TheEnum ? TEXT("TEnumAsByte<") + TheEnum->CppType + TEXT(">") : FString(TEXT("uint8"));
 }
 
 void FByteProperty::ExportTextItem_Direct(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const

@@ -78,7 +78,7 @@ FEnumProperty::~FEnumProperty()
 FString FEnumProperty::GetCPPType() const
 {
 	const UEnum* TheEnum = Enum.Get();
-	return TheEnum ? TheEnum->GetName() : UnderlyingProp->GetCPPType();
+	return TheEnum ? TheEnum->CppType : UnderlyingProp->GetCPPType();
 }
 
 void FEnumProperty::ExportTextItem_Direct(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const

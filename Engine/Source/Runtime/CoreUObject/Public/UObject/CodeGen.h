@@ -20,6 +20,9 @@ namespace UE::CodeGen
 		int32 Offset;
 		EPropertyFlags Flags;
 		std::initializer_list<FMetaDataPair> MetaData;
+		/** Wrappers of the native accessors named by the Setter and Getter specifiers; reflected writes and reads use them. */
+		void (*SetterFunc)(void* Container, const void* InValue) = nullptr;
+		void (*GetterFunc)(const void* Container, void* OutValue) = nullptr;
 	};
 
 	struct FFunctionParams
@@ -65,6 +68,8 @@ namespace UE::CodeGen
 	struct FEnumParams
 	{
 		const TCHAR* Name;
+		/** "ETextCommit::Type" for a namespaced enum, else the name. */
+		const TCHAR* CppType;
 		const TCHAR* PackageName;
 		UEnum::ECppForm CppForm;
 		std::initializer_list<FEnumeratorParam> Enumerators;
@@ -75,6 +80,8 @@ namespace UE::CodeGen
 	{
 		const TCHAR* Name;
 		const TCHAR* PackageName;
+		/** The class that declares the delegate; null for one declared at file scope, which lives in the package. */
+		UClass* (*OwnerClassGetter)();
 		EFunctionFlags Flags;
 		int32 ParmsSize;
 		int32 ParmsAlignment;

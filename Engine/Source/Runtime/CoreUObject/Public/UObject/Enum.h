@@ -19,6 +19,9 @@ public:
 		EnumClass,
 	};
 
+	/** The C++ type as written in a header: "ETextCommit::Type" for a namespaced enum, else the enum's name. */
+	FString CppType;
+
 	void SetEnums(const TArray<TPair<FName, int64>>& InNames, ECppForm InCppForm);
 	ECppForm GetCppForm() const { return CppForm; }
 

@@ -20,7 +20,7 @@ public:
 
 	UFunction();
 
-	/** The class the function belongs to; null for delegate signatures. */
+	/** The class the function belongs to; null for delegate signatures declared at file scope. */
 	UClass* GetOuterUClass() const { return OuterClass; }
 
 	bool HasAnyFunctionFlags(EFunctionFlags FlagsToCheck) const { return (FunctionFlags & FlagsToCheck) != 0; }

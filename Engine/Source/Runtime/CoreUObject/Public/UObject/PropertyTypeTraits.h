@@ -366,6 +366,7 @@ namespace UE::CodeGen
 	FProperty* AddProperty(UStruct* Owner, const FPropertyParams& Params)
 	{
 		FProperty* Property = NewProperty<T>(Owner, FName(Params.Name), int32(Params.Offset), Params.Flags);
+		Property->SetAccessors(Params.SetterFunc, Params.GetterFunc);
 		for (const FMetaDataPair& Pair : Params.MetaData)
 		{
 			Property->SetMetaData(FName(Pair.Name), FString(Pair.Value));

@@ -194,6 +194,10 @@ class COREUOBJECT_API FProperty : public FField
 	DECLARE_FIELD(FProperty, FField)
 
 public:
+	/** The generated wrappers of the native functions a property's Setter and Getter specifiers name. */
+	using SetterFuncPtr = void (*)(void* Container, const void* InValue);
+	using GetterFuncPtr = void (*)(const void* Container, void* OutValue);
+
 	FProperty(FFieldVariant InOwner, FName InName, int32 InOffset, EPropertyFlags InFlags, const UE::CodeGen::FPropertyValueOps& InValueOps);
 
 	int32 ArrayDim = 1;
@@ -223,6 +227,19 @@ public:
 	{
 		return reinterpret_cast<const ValueType*>(static_cast<const uint8*>(Container) + Offset_Internal + ElementSize * ArrayIndex);
 	}
+
+	bool HasSetter() const { return SetterFunc != nullptr; }
+	bool HasGetter() const { return GetterFunc != nullptr; }
+	bool HasSetterOrGetter() const { return HasSetter() || HasGetter(); }
+	void SetAccessors(SetterFuncPtr InSetterFunc, GetterFuncPtr InGetterFunc)
+	{
+		SetterFunc = InSetterFunc;
+		GetterFunc = InGetterFunc;
+	}
+	/** Writes the value through the native setter when there is one, else into the container's member. */
+	void SetValue_InContainer(void* Container, const void* InValue) const;
+	/** Reads the value through the native getter when there is one; OutValue is a constructed value of the type. */
+	void GetValue_InContainer(const void* Container, void* OutValue) const;
 
 	/** The C++ type as written in a header: "int32", "TArray<FString>", "TSubclassOf<UAttackBase>". */
 	virtual FString GetCPPType() const = 0;
@@ -261,14 +278,10 @@ public:
 	 * the value is then left unchanged.
 	 */
 	const TCHAR* ImportText_Direct(const TCHAR* Buffer, void* PropertyValue, UObject* OwnerObject, int32 PortFlags) const;
-	void ExportText_InContainer(int32 Index, FString& ValueStr, const void* Data, const void* Delta, UObject* Parent, int32 PortFlags, UObject* ExportRootScope = nullptr) const
-	{
-		ExportTextItem_Direct(ValueStr, ContainerPtrToValuePtr<void>(Data, Index), Delta ? ContainerPtrToValuePtr<void>(Delta, Index) : nullptr, Parent, PortFlags, ExportRootScope);
-	}
-	const TCHAR* ImportText_InContainer(const TCHAR* Buffer, void* Container, UObject* OwnerObject, int32 PortFlags) const
-	{
-		return ImportText_Direct(Buffer, ContainerPtrToValuePtr<void>(Container), OwnerObject, PortFlags);
-	}
+	/** The container's value (and Delta's, when given) as the getter reads it, if there is one. */
+	void ExportText_InContainer(int32 Index, FString& ValueStr, const void* Data, const void* Delta, UObject* Parent, int32 PortFlags, UObject* ExportRootScope = nullptr) const;
+	/** Like ImportText_Direct; the value read is written through the setter, if there is one. */
+	const TCHAR* ImportText_InContainer(const TCHAR* Buffer, void* Container, UObject* OwnerObject, int32 PortFlags) const;
 	/**
 	 * Import that may leave a partly written value behind on failure; struct and container imports call it on
 	 * scratch values they only keep when the whole text was read.
@@ -290,6 +303,8 @@ protected:
 private:
 	int32 Offset_Internal;
 	const UE::CodeGen::FPropertyValueOps& ValueOps;
+	SetterFuncPtr SetterFunc = nullptr;
+	GetterFuncPtr GetterFunc = nullptr;
 };
 
 /** Owns a default-constructed value of a property's type, for scratch work. */

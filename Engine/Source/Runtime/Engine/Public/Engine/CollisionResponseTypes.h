@@ -5,6 +5,7 @@
 #include "CollisionResponseTypes.generated.h"
 
 /** Which kinds of collision a primitive takes part in. */
+UENUM(BlueprintType)
 namespace ECollisionEnabled
 {
 	enum Type : int

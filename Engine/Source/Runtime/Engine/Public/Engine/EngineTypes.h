@@ -6,6 +6,7 @@
 #include "EngineTypes.generated.h"
 
 /** Why an actor or component stops playing. */
+UENUM(BlueprintType)
 namespace EEndPlayReason
 {
 	enum Type : int

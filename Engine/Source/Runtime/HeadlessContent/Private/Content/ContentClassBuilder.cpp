@@ -61,7 +61,7 @@ FContentClassBuilder& FContentClassBuilder::DefaultText(const TCHAR* PropertyNam
 	{
 		return *this;
 	}
-	const TCHAR* End = Text ? Property->ImportText_Direct(Text, Property->ContainerPtrToValuePtr<void>(GetDefaultObject()), GetDefaultObject(), PPF_None) : nullptr;
+	const TCHAR* End = Text ? Property->ImportText_InContainer(Text, GetDefaultObject(), GetDefaultObject(), PPF_None) : nullptr;
 	if (!End || !IsOnlyWhitespace(End))
 	{
 		Errors.Add(FString::Printf(TEXT("'%s' is not a value of %s (%s)"), Text ? Text : TEXT(""), PropertyName, *Property->GetCPPType()));
@@ -168,7 +168,9 @@ void FContentClassBuilder::SetDefaultObject(FProperty* Property, UObject* Value)
 		Errors.Add(FString::Printf(TEXT("%s (%s) cannot hold %s"), *Property->GetName(), *Property->GetCPPType(), *Value->GetPathName()));
 		return;
 	}
-	ObjectProperty->SetObjectPropertyValue_InContainer(GetDefaultObject(), Value);
+	const FDefaultConstructedPropertyElement Reference(ObjectProperty);
+	ObjectProperty->SetObjectPropertyValue(Reference.GetObjAddress(), Value);
+	ObjectProperty->SetValue_InContainer(GetDefaultObject(), Reference.GetObjAddress());
 }
 
 UFunction* FContentClassBuilder::FindEvent(const TCHAR* EventName)

@@ -26,7 +26,7 @@ namespace
 			const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property);
 			return ObjectProperty && ImportPropertyValue(ObjectProperty->GetObjectPropertyValue_InContainer(Target), PropertyPath.RightChop(Dot + 1), Value);
 		}
-		const TCHAR* End = Property->ImportText_Direct(*Value, Property->ContainerPtrToValuePtr<void>(Target), Target, PPF_None);
+		const TCHAR* End = Property->ImportText_InContainer(*Value, Target, Target, PPF_None);
 		return End && FString(End).TrimStartAndEnd().IsEmpty();
 	}
 

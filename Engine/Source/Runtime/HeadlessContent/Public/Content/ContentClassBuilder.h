@@ -42,7 +42,7 @@ public:
 			}
 			else if (CheckValueType(Property, *UE::Content::Private::MakeTypeProbe<T>()))
 			{
-				Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<void>(GetDefaultObject()), &Value);
+				Property->SetValue_InContainer(GetDefaultObject(), &Value);
 			}
 		}
 		return *this;

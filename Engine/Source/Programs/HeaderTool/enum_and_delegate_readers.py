@@ -1,11 +1,12 @@
-"""Readers for the reflected declarations that live at file scope: UENUM and dynamic delegates."""
+"""Readers for the reflected declarations a macro introduces whole: UENUM and dynamic delegates."""
 import re
+from dataclasses import replace
 
 from cursor import Cursor, split_top_level
 from declarations import RESERVED_DELEGATE_PARAMS, member_type, read_param
 from diagnostics import HeaderError
 from enum_values import read_enumerators
-from model import DelegateDecl, EnumDecl, MacroSite
+from model import DelegateDecl, EnumDecl, MacroSite, Specifier
 from scanner import Token
 from specifiers import read_specifiers
 
@@ -16,6 +17,29 @@ DELEGATE_MACRO = re.compile(r"^DECLARE_DYNAMIC_(MULTICAST_)?DELEGATE(_RetVal)?(?
 def read_uenum(cur: Cursor, macro: Token) -> EnumDecl:
     inner, _ = cur.macro_arguments(macro)
     specifiers, metadata = read_specifiers(cur.header, inner, "UENUM", None)
+    if cur.accept("namespace"):
+        return _read_namespaced_enum(cur, macro, specifiers, metadata)
+    return _read_enum(cur, macro, specifiers, metadata)
+
+
+def _read_namespaced_enum(cur: Cursor, macro: Token, specifiers: list[Specifier],
+                          metadata: list[tuple[str, str]]) -> EnumDecl:
+    """`namespace ETextCommit { enum Type : int { ... }; }`: the namespace names the reflected enum."""
+    namespace = cur.peek()
+    if namespace is None or namespace.kind != "ident" or cur.peek_text(1) != "{":
+        raise HeaderError(macro.line, "UENUM namespace must be followed by its name and '{'")
+    cur.pos += 2
+    if cur.peek_text() != "enum" or cur.peek_text(1) in ("class", "struct"):
+        raise HeaderError(namespace.line, f"UENUM namespace '{namespace.text}' must hold one plain enum, "
+                                          f"e.g. 'enum Type : uint8 {{ ... }};'")
+    enum = _read_enum(cur, macro, specifiers, metadata, namespace.text)
+    if not cur.accept("}"):
+        raise HeaderError(namespace.line, f"UENUM namespace '{namespace.text}' must hold nothing but its enum")
+    return replace(enum, name=namespace.text, line=namespace.line, inner_name=enum.name)
+
+
+def _read_enum(cur: Cursor, macro: Token, specifiers: list[Specifier], metadata: list[tuple[str, str]],
+               namespace: str | None = None) -> EnumDecl:
     if not cur.accept("enum"):
         raise HeaderError(macro.line, "UENUM must be followed by an enum definition")
     is_enum_class = cur.accept("class") or cur.accept("struct")
@@ -24,8 +48,8 @@ def read_uenum(cur: Cursor, macro: Token) -> EnumDecl:
         raise HeaderError(macro.line, "UENUM must be followed by an enum definition")
     cur.next()
     if cur.peek_text() == "{":
-        raise HeaderError(name.line, f"UENUM '{name.text}' needs an explicit underlying type, "
-                                     f"e.g. 'enum class {name.text} : uint8'")
+        raise HeaderError(name.line, f"UENUM '{namespace or name.text}' needs an explicit underlying type, "
+                                     f"e.g. '{'enum class' if is_enum_class else 'enum'} {name.text} : uint8'")
     if not cur.accept(":"):
         raise HeaderError(name.line, f"expected ':' and an underlying type after UENUM '{name.text}'")
     underlying: list[Token] = []
@@ -39,7 +63,7 @@ def read_uenum(cur: Cursor, macro: Token) -> EnumDecl:
     body = cur.tokens[body_start:cur.pos - 1]
     if not cur.accept(";"):
         raise HeaderError(closing.line, f"expected ';' after the definition of '{name.text}'")
-    enumerators = read_enumerators(cur.header, body, name.text)
+    enumerators = read_enumerators(cur.header, body, namespace or name.text)
     return EnumDecl(name.text, name.line, cur.header.slice(underlying[0], underlying[-1]), is_enum_class,
                     enumerators, specifiers, metadata)
 
