@@ -1,37 +1,39 @@
 #include "GridItemsContainerBase.h"
 
-#include "GridWalk.h"
-
-void UGridItemsContainerBase::SetItemAt(const FVector2f& Cell, UContainerItemBase* Item)
+void UGridItemsContainerBase::SetItemAt(const FGridCell& Cell, UContainerItemBase* Item)
 {
-	SyncCellIndex();
-	ItemsMap.Add(Cell, Item);
-	CellIndex.Set(Cell, Item);
-	IndexedEntries = ItemsMap.Num();
+	const FVector2f Key = Cell.ToVector();
+	UContainerItemBase* const* const Existing = ItemsMap.Find(Key);
+	UContainerItemBase* const Replaced = Existing ? *Existing : nullptr;
+	const bool bReplaces = Existing != nullptr;
+	ItemsMap.Add(Key, Item);
+	CellIndex.OnAdded(Cell, Item, bReplaces ? &Replaced : nullptr, ItemsMap);
 }
 
-void UGridItemsContainerBase::ClearItemAt(const FVector2f& Cell)
+void UGridItemsContainerBase::ClearItemAt(const FGridCell& Cell)
 {
-	SyncCellIndex();
-	ItemsMap.Remove(Cell);
-	CellIndex.Set(Cell, nullptr);
-	IndexedEntries = ItemsMap.Num();
+	UContainerItemBase* Removed = nullptr;
+	if (ItemsMap.RemoveAndCopyValue(Cell.ToVector(), Removed))
+	{
+		CellIndex.OnRemoved(Cell, Removed, ItemsMap);
+	}
 }
 
 void UGridItemsContainerBase::ClearAllItems()
 {
 	ItemsMap.Empty();
-	CellIndex.Reset(ItemsMap);
-	IndexedEntries = 0;
+	RebuildFromItemsMap();
 }
 
-bool UGridItemsContainerBase::StepInFillDirection(FVector2f& Cell) const
+void UGridItemsContainerBase::SyncWithItemsMap()
 {
-	return UE::InventorySystem::Private::StepWalk(Cell.X, Cell.Y, FillDirection, MaxRows, MaxCollumns);
+	if (!CellIndex.Mirrors(ItemsMap))
+	{
+		RebuildFromItemsMap();
+	}
 }
 
-void UGridItemsContainerBase::RebuildCellIndex() const
+void UGridItemsContainerBase::RebuildFromItemsMap()
 {
 	CellIndex.Reset(ItemsMap);
-	IndexedEntries = ItemsMap.Num();
 }
