@@ -9,11 +9,9 @@ namespace
 	protected:
 		void Add(const FGridCell& Cell, UContainerItemBase* Stack)
 		{
-			UContainerItemBase* const* const Existing = Map.Find(Cell.ToVector());
-			UContainerItemBase* const Replaced = Existing ? *Existing : nullptr;
-			const bool bReplaces = Existing != nullptr;
+			const bool bNewEntry = !Map.Contains(Cell.ToVector());
 			Map.Add(Cell.ToVector(), Stack);
-			Index.OnAdded(Cell, Stack, bReplaces ? &Replaced : nullptr, Map);
+			Index.OnAdded(Cell, Stack, bNewEntry, Map);
 		}
 
 		FGridCellIndex::FCellMap Map;
@@ -52,36 +50,9 @@ TEST_F(FGridCellIndexTest, TheTableGrowsOnlyAsFarAsTheHeldStacksPayFor)
 	{
 		const FGridCell Cell(Entry % 64, Entry / 64);
 		Map.Remove(Cell.ToVector());
-		Index.OnRemoved(Cell, Stacks[Entry], Map);
+		Index.OnRemoved(Cell, Map);
 	}
 	EXPECT_LE(Index.GetAllocatedSize(), 4 * 1024 * PointerSize) << "given back as the stacks leave";
-	EXPECT_TRUE(Index.Mirrors(Map));
-}
-
-TEST_F(FGridCellIndexTest, AWriteThatBypassedTheIndexShows)
-{
-	UContainerItemBase* const First = MakeStack(Sword, 1);
-	UContainerItemBase* const Second = MakeStack(Sword, 1);
-	Add({0, 0}, First);
-	Add({1, 0}, Second);
-	ASSERT_TRUE(Index.Mirrors(Map));
-
-	struct FCase
-	{
-		const char* What;
-		void (*Write)(FGridCellIndex::FCellMap& Map, UContainerItemBase* First, UContainerItemBase* Second);
-	};
-	const FCase Cases[] = {
-		{"another stack in a cell", [](FGridCellIndex::FCellMap& M, UContainerItemBase*, UContainerItemBase* S) { M.Add({0, 0}, S); }},
-		{"a stack moved, the count kept", [](FGridCellIndex::FCellMap& M, UContainerItemBase* F, UContainerItemBase*) { M.Remove({0, 0}); M.Add({4, 0}, F); }},
-		{"the stacks exchanged", [](FGridCellIndex::FCellMap& M, UContainerItemBase* F, UContainerItemBase* S) { M.Add({0, 0}, S); M.Add({1, 0}, F); }},
-		{"a stack more", [](FGridCellIndex::FCellMap& M, UContainerItemBase* F, UContainerItemBase*) { M.Add({9, 9}, F); }},
-	};
-	for (const FCase& Case : Cases)
-	{
-		SCOPED_TRACE(Case.What);
-		FGridCellIndex::FCellMap Written = Map;
-		Case.Write(Written, First, Second);
-		EXPECT_FALSE(Index.Mirrors(Written));
-	}
+	EXPECT_EQ(Index.NumEntries(), 2) << "the first stack and the far-off one";
+	EXPECT_TRUE(Index.Find({0, 0}, Found) && Found == Stacks[0]);
 }

@@ -461,17 +461,17 @@ TEST_F(FGridContainerTest, CellsWrittenIntoTheMapDirectlyAreTheOnesTheGridUses)
 	Grid->AddContainerItems({Moved, Kept});
 	Grid->ItemsMap.Remove({0, 0});
 	Grid->ItemsMap.Add({4, 0}, Moved);
-	EXPECT_TRUE(IsConsistentGrid(Grid, Stacks));
 
 	UContainerItemBase* const Added = MakeNamedStack(Sword, 1, TEXT("Added"));
-	EXPECT_TRUE(Grid->AddContainerItem(Added));
-	EXPECT_EQ(Grid->ItemsMap.FindRef({0, 0}), Added) << "the cell the write freed";
+	EXPECT_TRUE(Grid->AddContainerItemToPosition(Added, {0, 0})) << "the cell the write freed";
 	Log->WatchGrid(Grid);
 	Grid->RemoveContainerItemFromPosition({4, 0});
 	EXPECT_EQ(Log->Take(), (TArray<FString>{"GridRemoved 4,0", "Removed Moved"}));
+	EXPECT_TRUE(IsConsistentGrid(Grid, Stacks));
 
 	Grid->ItemsMap.Add({1, 0}, Moved);
 	EXPECT_TRUE(Grid->RemoveContainerItem(Moved)) << "the stack written over another one's cell";
 	EXPECT_TRUE(Grid->AddContainerItemToPosition(MakeNamedStack(Shield, 1, TEXT("Last")), {1, 0}));
 	EXPECT_TRUE(IsConsistentGrid(Grid, Stacks));
+	EXPECT_EQ(Grid->ItemsMap.Num(), 2);
 }

@@ -6,23 +6,17 @@ namespace
 {
 	int64 AffordableCells(const FGridCellIndex::FCellMap& Map)
 	{
-		using namespace UE::InventorySystem::Private;
+		using namespace UE::InventorySystem;
 		return FMath::Max<int64>(CellIndexMinCells, int64(CellIndexCellsPerEntry) * Map.Num());
 	}
 }
 
-void FGridCellIndex::OnAdded(const FGridCell& Cell, UContainerItemBase* Item, UContainerItemBase* const* Replaced, const FCellMap& Map)
+void FGridCellIndex::OnAdded(const FGridCell& Cell, UContainerItemBase* Item, bool bNewEntry, const FCellMap& Map)
 {
-	const FVector2f Key = Cell.ToVector();
-	if (Replaced)
-	{
-		Fingerprint -= HashEntry(Key, *Replaced);
-	}
-	else
+	if (bNewEntry)
 	{
 		++Entries;
 	}
-	Fingerprint += HashEntry(Key, Item);
 
 	UContainerItemBase* Held = nullptr;
 	if (Find(Cell, Held))
@@ -33,10 +27,9 @@ void FGridCellIndex::OnAdded(const FGridCell& Cell, UContainerItemBase* Item, UC
 	TryCover(Cell, Map);
 }
 
-void FGridCellIndex::OnRemoved(const FGridCell& Cell, UContainerItemBase* Removed, const FCellMap& Map)
+void FGridCellIndex::OnRemoved(const FGridCell& Cell, const FCellMap& Map)
 {
 	--Entries;
-	Fingerprint -= HashEntry(Cell.ToVector(), Removed);
 
 	UContainerItemBase* Held = nullptr;
 	if (Find(Cell, Held))
@@ -53,7 +46,6 @@ void FGridCellIndex::OnRemoved(const FGridCell& Cell, UContainerItemBase* Remove
 void FGridCellIndex::Reset(const FCellMap& Map)
 {
 	Entries = Map.Num();
-	Fingerprint = FingerprintOf(Map);
 	int32 NeededColumns = 0;
 	int32 NeededRows = 0;
 	for (const TPair<FVector2f, UContainerItemBase*>& Entry : Map)
@@ -68,26 +60,6 @@ void FGridCellIndex::Reset(const FCellMap& Map)
 	// Cells too far out for the entries to pay for stay with the map alone.
 	const bool bAffordable = int64(NeededColumns) * NeededRows <= AffordableCells(Map);
 	Fill(bAffordable ? NeededColumns : 0, bAffordable ? NeededRows : 0, Map);
-}
-
-uint64 FGridCellIndex::HashEntry(const FVector2f& Key, const UContainerItemBase* Value)
-{
-	// A 64-bit mix of the key's bits and the value's address, so that a changed entry changes the sum.
-	uint64 Hash = (uint64(GetTypeHash(Key.X)) << 32 | GetTypeHash(Key.Y)) ^ (uint64(UPTRINT(Value)) * 0x9E3779B97F4A7C15ull);
-	Hash ^= Hash >> 33;
-	Hash *= 0xFF51AFD7ED558CCDull;
-	Hash ^= Hash >> 33;
-	return Hash;
-}
-
-uint64 FGridCellIndex::FingerprintOf(const FCellMap& Map)
-{
-	uint64 Sum = 0;
-	for (const TPair<FVector2f, UContainerItemBase*>& Entry : Map)
-	{
-		Sum += HashEntry(Entry.Key, Entry.Value);
-	}
-	return Sum;
 }
 
 void FGridCellIndex::TryCover(const FGridCell& Cell, const FCellMap& Map)

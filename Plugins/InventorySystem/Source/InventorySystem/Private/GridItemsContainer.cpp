@@ -10,13 +10,13 @@ void UGridItemsContainer::NotifyContainerItemRemoved(UContainerItemBase* Item)
 
 bool UGridItemsContainer::FindContainerItemPosition(UContainerItemBase* ContainerItem, FVector2f& OutPos)
 {
-	// A position the map no longer agrees with, or a stack of this grid without one, means the map was written from
-	// outside; a stack that never was here needs no look at the map.
+	// A position the map no longer agrees with, or a stack of this grid without one, means native code wrote the map;
+	// a stack that never was here needs no look at the map.
 	const FVector2f* Found = ItemPositions.Find(ContainerItem);
 	const bool bAgrees = Found && ItemsMap.FindRef(*Found) == ContainerItem;
 	if (!bAgrees && (Found || (IsValid(ContainerItem) && ContainerItem->Container == this)))
 	{
-		SyncWithItemsMap();
+		RebuildFromItemsMap();
 		Found = ItemPositions.Find(ContainerItem);
 	}
 	if (!Found)

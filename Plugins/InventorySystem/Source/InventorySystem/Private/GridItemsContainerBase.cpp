@@ -41,7 +41,7 @@ bool UGridItemsContainerBase::AddContainerItemFromPosition(UContainerItemBase* C
 	}
 	// A partial merge leaves the rest of the stack to the cells further on. The walk and the placement are the grid's
 	// own, so an add gives up after a bounded number of tries however they answer.
-	for (int32 Attempt = 0; Attempt < UE::InventorySystem::Private::MaxPlacementAttempts; ++Attempt)
+	for (int32 Attempt = 0; Attempt < UE::InventorySystem::MaxPlacementAttempts; ++Attempt)
 	{
 		if (AddContainerItemToPosition(ContainerItem, Position))
 		{
@@ -62,7 +62,8 @@ bool UGridItemsContainerBase::MoveToFillDirection(FVector2f& CurrentPosition)
 	{
 		return false;
 	}
-	CurrentPosition = Cell.ToVector();
+	// Adding 0 turns -0, which hashes apart from 0, into 0 and leaves every other whole number as it is.
+	CurrentPosition += FVector2f(0.f, 0.f);
 	return FillDirection == EGridContainerDirection::Horizontal
 		? AdvancePosition(CurrentPosition.Y, MaxRows, CurrentPosition.X, MaxCollumns)
 		: AdvancePosition(CurrentPosition.X, MaxCollumns, CurrentPosition.Y, MaxRows);
@@ -71,7 +72,7 @@ bool UGridItemsContainerBase::MoveToFillDirection(FVector2f& CurrentPosition)
 bool UGridItemsContainerBase::AdvancePosition(float& PositionComponent, int32 ComponentLimit, float& OtherComponent, int32 OtherLimit)
 {
 	// Past the grid's extent a step would stop moving the position, and a walk would never end.
-	constexpr float Extent = float(UE::InventorySystem::Private::MaxGridCoordinate);
+	constexpr float Extent = float(UE::InventorySystem::MaxGridCoordinate);
 	if (!(FMath::Abs(PositionComponent) < Extent))
 	{
 		return false;
@@ -117,26 +118,31 @@ bool UGridItemsContainerBase::FindNextFreePosition(UContainerItemBase* Container
 		SyncWithItemsMap();
 	}
 	TGuardValue<bool> InStep(bCellIndexInStep, true);
-	// Nothing writes the map during the walk; a walk of the grid's own that never ends is cut short.
-	for (int32 Step = 0; Step < UE::InventorySystem::Private::MaxSearchSteps; ++Step)
+	// Nothing writes the map during the walk, and the position stays local to it; a walk of the grid's own that never
+	// ends is cut short.
+	FVector2f Current = Position;
+	bool bFound = false;
+	for (int32 Step = 0; Step < UE::InventorySystem::MaxSearchSteps; ++Step)
 	{
 		FGridCell Cell;
-		if (!FGridCell::FromVector(Position, Cell))
+		if (!FGridCell::FromVector(Current, Cell))
 		{
-			return false;
+			break;
 		}
 		UContainerItemBase* const Occupant = FindItemAt(Cell);
 		if (!Occupant || (bMayMerge && CanTake(Occupant)))
 		{
-			Position = Cell.ToVector();
-			return true;
+			Current = Cell.ToVector();
+			bFound = true;
+			break;
 		}
-		if (!MoveToFillDirection(Position))
+		if (!MoveToFillDirection(Current))
 		{
-			return false;
+			break;
 		}
 	}
-	return false;
+	Position = Current;
+	return bFound;
 }
 
 void UGridItemsContainerBase::RemovePositionFromMap(FVector2f Position)
@@ -201,7 +207,7 @@ void UGridItemsContainerBase::InitDefaultItems()
 		// Copies of the default go in, StackSize units each, so the default itself stays as the content made it.
 		const int64 StackSize = ItemData->StackSize;
 		const int64 Units = DefaultItem->GetAmount();
-		const int64 StackCount = FMath::Min((Units + StackSize - 1) / StackSize, UE::InventorySystem::Private::MaxStacksPerDefaultItem);
+		const int64 StackCount = FMath::Min((Units + StackSize - 1) / StackSize, UE::InventorySystem::MaxStacksPerDefaultItem);
 		for (int64 Index = 0; Index < StackCount; ++Index)
 		{
 			UContainerItemBase* const Stack = DefaultItem->DuplicateStack(this);

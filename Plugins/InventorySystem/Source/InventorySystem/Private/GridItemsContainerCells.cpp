@@ -1,21 +1,20 @@
 #include "GridItemsContainerBase.h"
 
+#include "Serialization/Archive.h"
+
 void UGridItemsContainerBase::SetItemAt(const FGridCell& Cell, UContainerItemBase* Item)
 {
 	const FVector2f Key = Cell.ToVector();
-	UContainerItemBase* const* const Existing = ItemsMap.Find(Key);
-	UContainerItemBase* const Replaced = Existing ? *Existing : nullptr;
-	const bool bReplaces = Existing != nullptr;
+	const bool bNewEntry = !ItemsMap.Contains(Key);
 	ItemsMap.Add(Key, Item);
-	CellIndex.OnAdded(Cell, Item, bReplaces ? &Replaced : nullptr, ItemsMap);
+	CellIndex.OnAdded(Cell, Item, bNewEntry, ItemsMap);
 }
 
 void UGridItemsContainerBase::ClearItemAt(const FGridCell& Cell)
 {
-	UContainerItemBase* Removed = nullptr;
-	if (ItemsMap.RemoveAndCopyValue(Cell.ToVector(), Removed))
+	if (ItemsMap.Remove(Cell.ToVector()) > 0)
 	{
-		CellIndex.OnRemoved(Cell, Removed, ItemsMap);
+		CellIndex.OnRemoved(Cell, ItemsMap);
 	}
 }
 
@@ -27,7 +26,7 @@ void UGridItemsContainerBase::ClearAllItems()
 
 void UGridItemsContainerBase::SyncWithItemsMap()
 {
-	if (!CellIndex.Mirrors(ItemsMap))
+	if (CellIndex.NumEntries() != ItemsMap.Num())
 	{
 		RebuildFromItemsMap();
 	}
@@ -36,4 +35,25 @@ void UGridItemsContainerBase::SyncWithItemsMap()
 void UGridItemsContainerBase::RebuildFromItemsMap()
 {
 	CellIndex.Reset(ItemsMap);
+}
+
+void UGridItemsContainerBase::Serialize(FArchive& Ar)
+{
+	Super::Serialize(Ar);
+	if (Ar.IsLoading())
+	{
+		RebuildFromItemsMap();
+	}
+}
+
+void UGridItemsContainerBase::PostInitProperties()
+{
+	Super::PostInitProperties();
+	RebuildFromItemsMap();
+}
+
+void UGridItemsContainerBase::PostDuplicate(bool bDuplicateForPIE)
+{
+	Super::PostDuplicate(bDuplicateForPIE);
+	RebuildFromItemsMap();
 }

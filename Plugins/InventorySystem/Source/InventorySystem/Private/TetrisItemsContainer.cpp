@@ -6,7 +6,7 @@
 #include "TetrisFootprint.h"
 
 using UE::InventorySystem::Private::FTetrisFootprint;
-using UE::InventorySystem::Private::MaxSearchSteps;
+using UE::InventorySystem::MaxSearchSteps;
 
 UTetrisContainerSlotMetadata* UTetrisItemsContainer::FindPlaceableMetadata(UContainerItemBase* ContainerItem) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "InventoryLimits.h"
 
 /**
  * A cell of a grid container. The reflected functions take FVector2f positions; each is made a cell once, where it
@@ -19,7 +20,18 @@ struct FGridCell
 	}
 
 	/** False for a position that is no cell: a component that is not a whole number, or lies past the grid's extent. */
-	INVENTORYSYSTEM_API static bool FromVector(const FVector2f& Position, FGridCell& OutCell);
+	static bool FromVector(const FVector2f& Position, FGridCell& OutCell)
+	{
+		// Within the extent a component converts to int32 exactly when it is a whole number; NaN fails the first test.
+		constexpr float Extent = float(UE::InventorySystem::MaxGridCoordinate);
+		if (!(FMath::Abs(Position.X) <= Extent) || !(FMath::Abs(Position.Y) <= Extent) || float(int32(Position.X)) != Position.X
+			|| float(int32(Position.Y)) != Position.Y)
+		{
+			return false;
+		}
+		OutCell = FGridCell(int32(Position.X), int32(Position.Y));
+		return true;
+	}
 
 	/** The cell map's key for the cell; never -0, which would hash apart from 0. */
 	FVector2f ToVector() const { return FVector2f(float(X), float(Y)); }

@@ -71,6 +71,13 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Grid")
 	bool MoveItemByPosition(FVector2f ItemPosition, FVector2f NewItemPosition);
 
+	//~ Begin UObject Interface
+	/** The map comes in whole from a load, a template or a copy; what is kept beside it is built again from it. */
+	void Serialize(FArchive& Ar) override;
+	void PostInitProperties() override;
+	void PostDuplicate(bool bDuplicateForPIE) override;
+	//~ End UObject Interface
+
 	void InitDefaultItems() override;
 	bool AddContainerItem(UContainerItemBase* ContainerItem) override;
 	bool RemoveContainerItem(UContainerItemBase* ContainerItem) override;
@@ -97,7 +104,7 @@ protected:
 	void SetItemAt(const FGridCell& Cell, UContainerItemBase* Item);
 	void ClearItemAt(const FGridCell& Cell);
 	void ClearAllItems();
-	/** Rebuilds from ItemsMap when something wrote it behind the grid's back (a load, a copy, a native write). */
+	/** Rebuilds from ItemsMap when it holds another number of entries than the grid wrote into it. */
 	void SyncWithItemsMap();
 
 	/** Every stack of ItemsMap once, in the order of its first cell. */

@@ -2,7 +2,7 @@
 
 #include "CoreMinimal.h"
 
-namespace UE::InventorySystem::Private
+namespace UE::InventorySystem
 {
 	/** Whole numbers stay exact in a float up to 2^24; stopping at 2^23 leaves room for the footprints laid on a cell. */
 	inline constexpr int32 MaxGridCoordinate = 1 << 23;
