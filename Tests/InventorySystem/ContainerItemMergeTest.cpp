@@ -134,6 +134,19 @@ TEST_F(FContainerItemMergeTest, SplitTakesUnitsIntoANewStackThatNoContainerHolds
 	EXPECT_EQ(CopiedItem->ItemData, Potion);
 }
 
+TEST_F(FContainerItemMergeTest, ASplitOffStackHasNoListenersOfItsOwn)
+{
+	UContainerItemBase* const Stack = MakeListedStack(Potion, 5, TEXT("S"));
+	UContainerItemBase* const Piece = Stack->Split(2);
+	ASSERT_NE(Piece, nullptr);
+	Log->Take();
+	Piece->SetAmount(1);
+	Piece->SetItemData(Sword, 1);
+	EXPECT_EQ(Log->Take(), TArray<FString>()) << "the listeners of the original hear only the original";
+	Stack->SetAmount(4);
+	EXPECT_EQ(Log->Take(), (TArray<FString>{"Amount S 4"}));
+}
+
 TEST_F(FContainerItemMergeTest, SplitOfAStackWithoutItemDataMakesNoUnits)
 {
 	UContainerItemBase* const Bare = MakeStack(nullptr, 5);

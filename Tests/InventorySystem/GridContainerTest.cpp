@@ -291,23 +291,51 @@ TEST_F(FGridContainerTest, DefaultStacksSpreadOverAsManyStacksAsTheirUnitsNeed)
 
 	const TArray<UContainerItemBase*> Held = Grid->GetContainerItems();
 	ASSERT_EQ(Held.Num(), 4);
-	EXPECT_EQ(Held[0], Big);
-	EXPECT_EQ(Big->GetAmount(), 5);
-	for (int32 Index = 1; Index < 3; ++Index)
+	for (int32 Index = 0; Index < 3; ++Index)
 	{
 		EXPECT_EQ(Held[Index]->GetItemData(), Potion);
 		EXPECT_EQ(Held[Index]->GetOuter(), Grid) << "copies of the default belong to the grid";
 	}
+	EXPECT_EQ(Held[0]->GetAmount(), 5);
 	EXPECT_EQ(Held[1]->GetAmount(), 5);
 	EXPECT_EQ(Held[2]->GetAmount(), 2);
-	EXPECT_EQ(Held[3], Blade);
+	EXPECT_EQ(Held[3]->GetItemData(), Sword);
 	EXPECT_EQ(CountUnits(Held).FindRef(Potion), 12);
+	EXPECT_FALSE(Held.Contains(Big) || Held.Contains(Blade)) << "the defaults themselves stay out of the grid";
 	TArray<UContainerItemBase*> Known = Stacks;
 	Known.Append(Held);
 	EXPECT_TRUE(IsConsistentGrid(Grid, Known));
 
 	Grid->InitDefaultItems();
-	EXPECT_EQ(Grid->ItemsMap.Num(), 4) << "the defaults are held already";
+	EXPECT_EQ(CountUnits(Grid->GetContainerItems()).FindRef(Potion), 24) << "each call adds the defaults' units again";
+}
+
+TEST_F(FGridContainerTest, DefaultStacksAreNeverChangedByTheirAdds)
+{
+	UGridItemsContainer* const Grid = MakeGrid(EGridContainerDirection::Vertical, 1, 2);
+	UContainerItemBase* const Big = MakeNamedStack(Potion, 12, TEXT("Big"));
+	UContainerItemBase* const Blade = MakeNamedStack(Sword, 1, TEXT("Blade"));
+	Log->Watch(Big);
+	Log->Watch(Blade);
+	PropertyValue<TArray<UContainerItemBase*>>(Grid, TEXT("DefaultContainerItems")) = {Big, Blade};
+	for (int32 Call = 0; Call < 2; ++Call)
+	{
+		SCOPED_TRACE(Call);
+		Grid->InitDefaultItems();
+		EXPECT_EQ(Big->GetAmount(), 12) << "the third stack of potions found no cell";
+		EXPECT_EQ(Blade->GetAmount(), 1);
+		EXPECT_EQ(Big->Container, nullptr);
+		EXPECT_EQ(CountUnits(Grid->GetContainerItems()).FindRef(Potion), 10);
+		for (UContainerItemBase* Copy : Grid->GetContainerItems())
+		{
+			Copy->SetAmount(4);
+		}
+		EXPECT_EQ(Log->Take(), TArray<FString>()) << "the copies do not tell the defaults' listeners";
+		for (UContainerItemBase* Copy : Grid->GetContainerItems())
+		{
+			Grid->RemoveContainerItem(Copy);
+		}
+	}
 }
 
 TEST_F(FGridContainerTest, AHugeDefaultStackStopsAtABoundedNumberOfStacks)
@@ -341,4 +369,109 @@ TEST_F(FGridContainerTest, CellsAreFoundWhereverTheyLieAndInACopiedGrid)
 	Position = FVector2f(4999.f, 0.f);
 	ASSERT_TRUE(Copy->AddContainerItemFromPosition(Added, Position));
 	EXPECT_EQ(Position, FVector2f(5001, 0));
+}
+
+namespace
+{
+	/**
+	 * The steps run on a grid whose cell map came from outside: it holds Held at (0,0) and (1,0), the cells after them are
+	 * free, and Gone were held before and are not any more. Each step is checked against the cell map.
+	 */
+	void ExpectGridWorksOn(UGridItemsContainer* Grid, UInventoryEventLog* Log, const TArray<UContainerItemBase*>& Held, const TArray<UContainerItemBase*>& Gone)
+	{
+		TArray<UContainerItemBase*> Known = Held;
+		Known.Append(Gone);
+		ASSERT_TRUE(IsConsistentGrid(Grid, Known));
+		for (UContainerItemBase* Stack : Gone)
+		{
+			FVector2f Cell;
+			EXPECT_FALSE(Grid->FindContainerItemPosition(Stack, Cell));
+		}
+
+		UContainerItemBase* const Added = Grid->CreateContainerItemFromData(Held[1]->GetItemData());
+		Known.Add(Added);
+		EXPECT_TRUE(Grid->AddContainerItem(Added));
+		EXPECT_EQ(Grid->ItemsMap.FindRef({2, 0}), Added);
+		EXPECT_TRUE(IsConsistentGrid(Grid, Known));
+
+		UContainerItemBase* const Placed = Grid->CreateContainerItemFromData(Held[1]->GetItemData());
+		Known.Add(Placed);
+		EXPECT_TRUE(Grid->AddContainerItemToPosition(Placed, {3, 0})) << "a free cell";
+		EXPECT_TRUE(IsConsistentGrid(Grid, Known));
+
+		EXPECT_FALSE(Grid->MoveItem(Held[0], {5, 0}));
+		EXPECT_EQ(Grid->ItemsMap.FindRef({5, 0}), Held[0]);
+		EXPECT_FALSE(Grid->ItemsMap.Contains({0, 0}));
+		EXPECT_TRUE(IsConsistentGrid(Grid, Known));
+
+		Log->WatchGrid(Grid);
+		Log->Label(Held[1], TEXT("Second"));
+		EXPECT_TRUE(Grid->RemoveContainerItem(Held[1]));
+		Grid->RemoveContainerItemFromPosition({5, 0});
+		EXPECT_EQ(Log->Take().Last(), FString(TEXT("Removed ")) + Held[0]->GetName());
+		EXPECT_TRUE(IsConsistentGrid(Grid, Known));
+		EXPECT_EQ(Grid->ItemsMap.Num(), 2);
+	}
+}
+
+TEST_F(FGridContainerTest, ALoadedGridWorksOnTheCellsItLoaded)
+{
+	UGridItemsContainer* const Grid = MakeGrid();
+	UContainerItemBase* const First = Grid->CreateContainerItemFromData(Sword);
+	UContainerItemBase* const Second = Grid->CreateContainerItemFromData(Shield);
+	Grid->AddContainerItems({First, Second});
+	TArray<uint8> Saved;
+	ASSERT_TRUE(UE::Serialization::SaveObjectToBytes(Grid, Saved));
+
+	// Other stacks, as many as were saved, in the cells the load then frees.
+	Grid->RemoveContainerItem(First);
+	Grid->RemoveContainerItem(Second);
+	UContainerItemBase* const Third = Grid->CreateContainerItemFromData(Sword);
+	UContainerItemBase* const Fourth = Grid->CreateContainerItemFromData(Shield);
+	ASSERT_TRUE(Grid->AddContainerItemToPosition(Third, {3, 0}));
+	ASSERT_TRUE(Grid->AddContainerItemToPosition(Fourth, {5, 0}));
+	ASSERT_TRUE(UE::Serialization::LoadObjectFromBytes(Grid, Saved));
+	ASSERT_EQ(CellsOf(Grid), (FCells{{{0, 0}, First}, {{1, 0}, Second}}));
+
+	ExpectGridWorksOn(Grid, Log, {First, Second}, {Third, Fourth});
+}
+
+TEST_F(FGridContainerTest, ADuplicatedGridWorksOnItsCopiedStacks)
+{
+	UGridItemsContainer* const Grid = MakeGrid();
+	UContainerItemBase* const First = Grid->CreateContainerItemFromData(Sword);
+	UContainerItemBase* const Second = Grid->CreateContainerItemFromData(Shield);
+	Grid->AddContainerItems({First, Second});
+
+	UGridItemsContainer* const Copy = DuplicateObject(Grid, GetTransientPackage());
+	UContainerItemBase* const FirstCopy = Copy->ItemsMap.FindRef({0, 0});
+	UContainerItemBase* const SecondCopy = Copy->ItemsMap.FindRef({1, 0});
+	ASSERT_TRUE(FirstCopy && SecondCopy);
+	ASSERT_NE(FirstCopy, First) << "the stacks belong to the grid, so they are copied with it";
+	ExpectGridWorksOn(Copy, Log, {FirstCopy, SecondCopy}, {First, Second});
+	EXPECT_EQ(CellsOf(Grid), (FCells{{{0, 0}, First}, {{1, 0}, Second}})) << "the original is untouched";
+	EXPECT_TRUE(IsConsistentGrid(Grid, {First, Second}));
+}
+
+TEST_F(FGridContainerTest, CellsWrittenIntoTheMapDirectlyAreTheOnesTheGridUses)
+{
+	UGridItemsContainer* const Grid = MakeGrid();
+	UContainerItemBase* const Moved = MakeNamedStack(Sword, 1, TEXT("Moved"));
+	UContainerItemBase* const Kept = MakeNamedStack(Shield, 1, TEXT("Kept"));
+	Grid->AddContainerItems({Moved, Kept});
+	Grid->ItemsMap.Remove({0, 0});
+	Grid->ItemsMap.Add({4, 0}, Moved);
+
+	UContainerItemBase* const Added = MakeNamedStack(Sword, 1, TEXT("Added"));
+	EXPECT_TRUE(Grid->AddContainerItemToPosition(Added, {0, 0})) << "the cell the write freed";
+	Log->WatchGrid(Grid);
+	Grid->RemoveContainerItemFromPosition({4, 0});
+	EXPECT_EQ(Log->Take(), (TArray<FString>{"GridRemoved 4,0", "Removed Moved"}));
+	EXPECT_TRUE(IsConsistentGrid(Grid, Stacks));
+
+	Grid->ItemsMap.Add({1, 0}, Moved);
+	EXPECT_TRUE(Grid->RemoveContainerItem(Moved)) << "the stack written over another one's cell";
+	EXPECT_TRUE(Grid->AddContainerItemToPosition(MakeNamedStack(Shield, 1, TEXT("Last")), {1, 0}));
+	EXPECT_TRUE(IsConsistentGrid(Grid, Stacks));
+	EXPECT_EQ(Grid->ItemsMap.Num(), 2);
 }

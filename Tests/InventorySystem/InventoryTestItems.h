@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "ContainerItemBase.h"
+#include "GridItemsContainer.h"
 #include "ItemBase.h"
 #include "InventoryTestItems.generated.h"
 
@@ -27,4 +28,21 @@ public:
 
 	UFUNCTION()
 	void Restore(UContainerItemBase* ContainerItem, int32 NewAmount);
+};
+
+/**
+ * Content's own grid: it walks every second cell of the first row up to X = 8 and keeps the cells of BlockedCells free.
+ * With bStuckWalk its walk claims a step without moving, as a broken override might.
+ */
+UCLASS()
+class USparseGridItemsContainer : public UGridItemsContainer
+{
+	GENERATED_BODY()
+
+public:
+	TSet<FVector2f> BlockedCells;
+	bool bStuckWalk = false;
+
+	bool MoveToFillDirection(FVector2f& CurrentPosition) override;
+	bool AddContainerItemToPosition(UContainerItemBase* ContainerItem, FVector2f Position) override;
 };

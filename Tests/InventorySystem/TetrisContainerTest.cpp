@@ -1,5 +1,6 @@
 #include "InventoryInvariants.h"
 #include "InventoryTestFixture.h"
+#include "ListItemsContainer.h"
 #include "Math/RandomStream.h"
 #include "TetrisContainerSlotMetadata.h"
 #include "TetrisItemsContainer.h"
@@ -259,6 +260,50 @@ TEST_F(FTetrisContainerTest, ASwapGivesEachStackTheOthersFootprintOrNothing)
 	EXPECT_EQ(Long->GetItemData(), Unit);
 	EXPECT_EQ(Log->Take(), TArray<FString>());
 	EXPECT_TRUE(IsConsistentTetris(Tetris, Stacks));
+}
+
+TEST_F(FTetrisContainerTest, AnExchangeWithAnotherContainerTakesTheNewFootprintOrIsRefused)
+{
+	struct FCase
+	{
+		const char* What;
+		bool bFromTheOtherSide;
+		bool bBlocked;
+	};
+	const FCase Cases[] = {
+		{"the held stack swaps, with room", false, false},
+		{"the listed stack merges or swaps, with room", true, false},
+		{"the held stack swaps, without room", false, true},
+		{"the listed stack merges or swaps, without room", true, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.What);
+		UTetrisItemsContainer* const Tetris = MakeTetris();
+		UContainerItemBase* const Held = MakeNamedStack(Unit, TEXT("Held"));
+		ASSERT_TRUE(Tetris->AddContainerItem(Held));
+		if (Case.bBlocked)
+		{
+			ASSERT_TRUE(Tetris->AddContainerItemToPosition(MakeNamedStack(Unit, TEXT("Blocker")), {1, 1}));
+		}
+		UListItemsContainer* const List = MakeContainer<UListItemsContainer>();
+		UContainerItemBase* const Listed = MakeNamedStack(Square, TEXT("Listed"));
+		ASSERT_TRUE(List->AddContainerItem(Listed));
+
+		const bool bResult = Case.bFromTheOtherSide ? Listed->MergeOrSwap(Held) : Held->Swap(Listed);
+		EXPECT_EQ(bResult, !Case.bBlocked);
+		EXPECT_EQ(Held->GetItemData(), Case.bBlocked ? Unit : Square);
+		EXPECT_EQ(Listed->GetItemData(), Case.bBlocked ? Square : Unit);
+		EXPECT_TRUE(IsConsistentTetris(Tetris, Stacks));
+		if (!Case.bBlocked)
+		{
+			EXPECT_EQ(CellsHolding(Tetris, Held), (FCellList{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+			UContainerItemBase* const Next = MakeNamedStack(Unit, TEXT("Next"));
+			ASSERT_TRUE(Tetris->AddContainerItem(Next));
+			EXPECT_EQ(OriginOf(Tetris, Next), FVector2f(2, 0)) << "not under the square";
+		}
+		Stacks.Reset();
+	}
 }
 
 TEST_F(FTetrisContainerTest, RefillPutsEachStackBackOnceInTheOrderOfItsFirstCell)

@@ -33,18 +33,31 @@ UContainerItemBase* UContainerItemBase::Split(int32 SplitAmount)
 	{
 		return nullptr;
 	}
-	UContainerItemBase* NewStack = DuplicateObject(this, GetOuter());
+	UContainerItemBase* const NewStack = DuplicateStack(GetOuter());
 	if (!NewStack)
 	{
 		return nullptr;
 	}
+	NewStack->UpdateAmount(SplitAmount);
+	UpdateAmount(int64(Amount) - SplitAmount);
+	return NewStack;
+}
+
+UContainerItemBase* UContainerItemBase::DuplicateStack(UObject* Outer) const
+{
+	UContainerItemBase* const NewStack = DuplicateObject(this, Outer);
+	if (!NewStack)
+	{
+		return nullptr;
+	}
+	// The copy carries the bindings of this stack's delegates, which were made for this stack alone.
+	NewStack->OnUpdated.Clear();
+	NewStack->OnAmountChanges.Clear();
 	// An item this stack does not own was not copied with it; two stacks must not share one instance.
 	if (IsValid(Item) && NewStack->Item == Item)
 	{
 		NewStack->Item = DuplicateObject(Item.Get(), NewStack);
 	}
-	NewStack->UpdateAmount(SplitAmount);
-	UpdateAmount(int64(Amount) - SplitAmount);
 	return NewStack;
 }
 
@@ -66,9 +79,22 @@ bool UContainerItemBase::Swap(UContainerItemBase* OtherContainerItem)
 	UItemData* const OtherItemData = OtherContainerItem->ItemData;
 	const int32 OtherAmount = OtherContainerItem->Amount;
 
+	UItemsContainerBase* const MyContainer = Container;
+	UItemsContainerBase* const OtherContainer = OtherContainerItem->Container;
+
 	OtherContainerItem->Item = MyItem;
 	OtherContainerItem->SetItemData(MyItemData, MyAmount);
 	Item = OtherItem;
 	SetItemData(OtherItemData, OtherAmount);
+
+	// A container that keeps something per kind of stack, such as a footprint, follows the new kinds.
+	if (IsValid(MyContainer))
+	{
+		MyContainer->NotifyContainerItemsSwapped(this, OtherContainerItem);
+	}
+	if (OtherContainer != MyContainer && IsValid(OtherContainer))
+	{
+		OtherContainer->NotifyContainerItemsSwapped(OtherContainerItem, this);
+	}
 	return true;
 }

@@ -1,70 +1,69 @@
 #include "GridItemsContainerBase.h"
 
 #include "ContainerItemBase.h"
-#include "GridCell.h"
-#include "GridWalk.h"
+#include "InventoryLimits.h"
 #include "ItemData.h"
-
-using UE::InventorySystem::Private::SanitizeGridCell;
-
-namespace
-{
-	/** Content can ask for a default stack of any size; one entry never spreads over more stacks than this. */
-	constexpr int64 MaxStacksPerDefaultItem = 1024;
-}
+#include "Templates/UnrealTemplate.h"
 
 bool UGridItemsContainerBase::AddContainerItemToPosition(UContainerItemBase* ContainerItem, FVector2f Position)
 {
-	return SanitizeGridCell(Position) && CanEverHold(ContainerItem) && !HoldsContainerItem(ContainerItem) && TryPlaceAt(ContainerItem, Position);
+	FGridCell Cell;
+	return FGridCell::FromVector(Position, Cell) && CanEverHold(ContainerItem) && (ContainerItem == MovingItem || !HoldsContainerItem(ContainerItem))
+		&& CanAddToPosition(ContainerItem, Cell.ToVector()) && PlaceAtPosition(ContainerItem, Cell.ToVector());
 }
 
 void UGridItemsContainerBase::RemoveContainerItemFromPosition(FVector2f Position)
 {
-	if (!SanitizeGridCell(Position))
-	{
-		return;
-	}
-	UContainerItemBase* const ContainerItem = FindItemAt(Position);
+	FGridCell Cell;
+	UContainerItemBase* const ContainerItem = FGridCell::FromVector(Position, Cell) ? FindItemAt(Cell) : nullptr;
 	if (!ContainerItem)
 	{
 		return;
 	}
-	RemovePositionFromMap(Position);
+	RemovePositionFromMap(Cell.ToVector());
 	NotifyContainerItemRemoved(ContainerItem);
 }
 
 bool UGridItemsContainerBase::AddContainerItemFromPosition(UContainerItemBase* ContainerItem, FVector2f& Position)
 {
 	// A start outside the bounds would walk cells that never become valid.
-	FVector2f Start = Position;
-	if (!CanEverHold(ContainerItem) || HoldsContainerItem(ContainerItem) || !SanitizeGridCell(Start) || !IsPositionValid(Start))
+	FGridCell Start;
+	if (!CanEverHold(ContainerItem) || HoldsContainerItem(ContainerItem) || !FGridCell::FromVector(Position, Start) || !IsPositionValid(Start.ToVector()))
 	{
 		return false;
 	}
-	Position = Start;
+	SyncWithItemsMap();
+	TGuardValue<bool> InStep(bCellIndexInStep, true);
+	Position = Start.ToVector();
 	if (!FindNextFreePosition(ContainerItem, Position))
 	{
 		return false;
 	}
-	// A partial merge leaves the rest of the stack to the cells further on.
-	while (!TryPlaceAt(ContainerItem, Position))
+	// A partial merge leaves the rest of the stack to the cells further on. The walk and the placement are the grid's
+	// own, so an add gives up after a bounded number of tries however they answer.
+	for (int32 Attempt = 0; Attempt < UE::InventorySystem::MaxPlacementAttempts; ++Attempt)
 	{
+		if (AddContainerItemToPosition(ContainerItem, Position))
+		{
+			return true;
+		}
 		if (!MoveToFillDirection(Position) || !FindNextFreePosition(ContainerItem, Position))
 		{
 			return false;
 		}
 	}
-	return true;
+	return false;
 }
 
 bool UGridItemsContainerBase::MoveToFillDirection(FVector2f& CurrentPosition)
 {
-	FVector2f Cell = CurrentPosition;
-	if (!SanitizeGridCell(Cell))
+	FGridCell Cell;
+	if (!FGridCell::FromVector(CurrentPosition, Cell))
 	{
 		return false;
 	}
-	CurrentPosition = Cell;
+	// Adding 0 turns -0, which hashes apart from 0, into 0 and leaves every other whole number as it is.
+	CurrentPosition += FVector2f(0.f, 0.f);
 	return FillDirection == EGridContainerDirection::Horizontal
 		? AdvancePosition(CurrentPosition.Y, MaxRows, CurrentPosition.X, MaxCollumns)
 		: AdvancePosition(CurrentPosition.X, MaxCollumns, CurrentPosition.Y, MaxRows);
@@ -72,7 +71,24 @@ bool UGridItemsContainerBase::MoveToFillDirection(FVector2f& CurrentPosition)
 
 bool UGridItemsContainerBase::AdvancePosition(float& PositionComponent, int32 ComponentLimit, float& OtherComponent, int32 OtherLimit)
 {
-	return UE::InventorySystem::Private::AdvanceWalk(PositionComponent, ComponentLimit, OtherComponent, OtherLimit);
+	// Past the grid's extent a step would stop moving the position, and a walk would never end.
+	constexpr float Extent = float(UE::InventorySystem::MaxGridCoordinate);
+	if (!(FMath::Abs(PositionComponent) < Extent))
+	{
+		return false;
+	}
+	PositionComponent += 1.f;
+	if (ComponentLimit == 0 || PositionComponent < float(ComponentLimit))
+	{
+		return true;
+	}
+	if ((OtherLimit != 0 && OtherComponent + 1.f >= float(OtherLimit)) || !(FMath::Abs(OtherComponent) < Extent))
+	{
+		return false;
+	}
+	OtherComponent += 1.f;
+	PositionComponent = 0.f;
+	return true;
 }
 
 bool UGridItemsContainerBase::FindContainerItemPosition(UContainerItemBase* /*ContainerItem*/, FVector2f& /*OutPos*/)
@@ -97,55 +113,61 @@ bool UGridItemsContainerBase::FindNextFreePosition(UContainerItemBase* Container
 		const bool bSameKindWithRoom = (int32(Occupant->GetItemData() == ItemData) & int32(!bValidKind || Occupant->GetAmount() < StackSize)) != 0;
 		return bSameKindWithRoom && IsValid(Occupant) && Occupant->CanMergeWithItem(ContainerItem);
 	};
-	FVector2f Start = Position;
-	if (!SanitizeGridCell(Start))
+	if (!bCellIndexInStep)
 	{
-		return false;
+		SyncWithItemsMap();
 	}
-	// Cells counted in integers, and nothing changes the map during the walk, so the index is synced once.
-	int32 X = int32(Start.X);
-	int32 Y = int32(Start.Y);
-	SyncCellIndex();
+	TGuardValue<bool> InStep(bCellIndexInStep, true);
+	// Nothing writes the map during the walk, and the position stays local to it; a walk of the grid's own that never
+	// ends is cut short.
+	FVector2f Current = Position;
 	bool bFound = false;
-	while (true)
+	for (int32 Step = 0; Step < UE::InventorySystem::MaxSearchSteps; ++Step)
 	{
-		UContainerItemBase* Occupant = nullptr;
-		if (!CellIndex.Find(X, Y, Occupant))
+		FGridCell Cell;
+		if (!FGridCell::FromVector(Current, Cell))
 		{
-			Occupant = ItemsMap.FindRef(FVector2f(float(X), float(Y)));
+			break;
 		}
+		UContainerItemBase* const Occupant = FindItemAt(Cell);
 		if (!Occupant || (bMayMerge && CanTake(Occupant)))
 		{
+			Current = Cell.ToVector();
 			bFound = true;
 			break;
 		}
-		if (!UE::InventorySystem::Private::StepWalk(X, Y, FillDirection, MaxRows, MaxCollumns))
+		if (!MoveToFillDirection(Current))
 		{
 			break;
 		}
 	}
-	Position = FVector2f(float(X), float(Y));
+	Position = Current;
 	return bFound;
 }
 
 void UGridItemsContainerBase::RemovePositionFromMap(FVector2f Position)
 {
-	ClearItemAt(Position);
+	FGridCell Cell;
+	if (FGridCell::FromVector(Position, Cell))
+	{
+		ClearItemAt(Cell);
+	}
 	OnGridContainerItemRemoved.Broadcast(Position);
 }
 
 bool UGridItemsContainerBase::PlaceAtPosition(UContainerItemBase* ContainerItem, FVector2f Position)
 {
-	if (!IsValid(ContainerItem))
+	FGridCell Cell;
+	if (!IsValid(ContainerItem) || !FGridCell::FromVector(Position, Cell))
 	{
 		return false;
 	}
-	UContainerItemBase* const Occupant = FindItemAt(Position);
+	UContainerItemBase* const Occupant = FindItemAt(Cell);
 	if (!Occupant)
 	{
-		AddPositionToMap(ContainerItem, Position);
+		AddPositionToMap(ContainerItem, Cell.ToVector());
 		ContainerItem->Container = this;
-		OnGridContainerItemAdded.Broadcast(Position);
+		OnGridContainerItemAdded.Broadcast(Cell.ToVector());
 		NotifyContainerItemAdded(ContainerItem);
 		return true;
 	}
@@ -158,12 +180,17 @@ bool UGridItemsContainerBase::PlaceAtPosition(UContainerItemBase* ContainerItem,
 
 void UGridItemsContainerBase::AddPositionToMap(UContainerItemBase* ContainerItem, FVector2f Position)
 {
-	SetItemAt(Position, ContainerItem);
+	FGridCell Cell;
+	if (FGridCell::FromVector(Position, Cell))
+	{
+		SetItemAt(Cell, ContainerItem);
+	}
 }
 
 bool UGridItemsContainerBase::IsPositionValid(FVector2f Position) const
 {
-	return SanitizeGridCell(Position) && (MaxCollumns == 0 || Position.X < float(MaxCollumns)) && (MaxRows == 0 || Position.Y < float(MaxRows));
+	FGridCell Cell;
+	return FGridCell::FromVector(Position, Cell) && (MaxCollumns == 0 || Cell.X < MaxCollumns) && (MaxRows == 0 || Cell.Y < MaxRows);
 }
 
 void UGridItemsContainerBase::InitDefaultItems()
@@ -177,13 +204,13 @@ void UGridItemsContainerBase::InitDefaultItems()
 		{
 			continue;
 		}
-		// More units than one stack holds: the default stack takes the first StackSize, copies of it the rest.
+		// Copies of the default go in, StackSize units each, so the default itself stays as the content made it.
 		const int64 StackSize = ItemData->StackSize;
 		const int64 Units = DefaultItem->GetAmount();
-		const int64 StackCount = FMath::Min((Units + StackSize - 1) / StackSize, MaxStacksPerDefaultItem);
+		const int64 StackCount = FMath::Min((Units + StackSize - 1) / StackSize, UE::InventorySystem::MaxStacksPerDefaultItem);
 		for (int64 Index = 0; Index < StackCount; ++Index)
 		{
-			UContainerItemBase* const Stack = Index == 0 ? DefaultItem : DuplicateObject(DefaultItem, this);
+			UContainerItemBase* const Stack = DefaultItem->DuplicateStack(this);
 			Stack->ClampAmount(int32(FMath::Min(StackSize, Units - Index * StackSize)));
 			if (!AddContainerItemFromPosition(Stack, Position))
 			{
@@ -245,9 +272,4 @@ bool UGridItemsContainerBase::HoldsContainerItem(UContainerItemBase* ContainerIt
 {
 	FVector2f Unused;
 	return FindContainerItemPosition(ContainerItem, Unused);
-}
-
-bool UGridItemsContainerBase::TryPlaceAt(UContainerItemBase* ContainerItem, FVector2f Position)
-{
-	return CanAddToPosition(ContainerItem, Position) && PlaceAtPosition(ContainerItem, Position);
 }

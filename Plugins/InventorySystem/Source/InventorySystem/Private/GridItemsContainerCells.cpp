@@ -1,37 +1,59 @@
 #include "GridItemsContainerBase.h"
 
-#include "GridWalk.h"
+#include "Serialization/Archive.h"
 
-void UGridItemsContainerBase::SetItemAt(const FVector2f& Cell, UContainerItemBase* Item)
+void UGridItemsContainerBase::SetItemAt(const FGridCell& Cell, UContainerItemBase* Item)
 {
-	SyncCellIndex();
-	ItemsMap.Add(Cell, Item);
-	CellIndex.Set(Cell, Item);
-	IndexedEntries = ItemsMap.Num();
+	const FVector2f Key = Cell.ToVector();
+	const bool bNewEntry = !ItemsMap.Contains(Key);
+	ItemsMap.Add(Key, Item);
+	CellIndex.OnAdded(Cell, Item, bNewEntry, ItemsMap);
 }
 
-void UGridItemsContainerBase::ClearItemAt(const FVector2f& Cell)
+void UGridItemsContainerBase::ClearItemAt(const FGridCell& Cell)
 {
-	SyncCellIndex();
-	ItemsMap.Remove(Cell);
-	CellIndex.Set(Cell, nullptr);
-	IndexedEntries = ItemsMap.Num();
+	if (ItemsMap.Remove(Cell.ToVector()) > 0)
+	{
+		CellIndex.OnRemoved(Cell, ItemsMap);
+	}
 }
 
 void UGridItemsContainerBase::ClearAllItems()
 {
 	ItemsMap.Empty();
-	CellIndex.Reset(ItemsMap);
-	IndexedEntries = 0;
+	RebuildFromItemsMap();
 }
 
-bool UGridItemsContainerBase::StepInFillDirection(FVector2f& Cell) const
+void UGridItemsContainerBase::SyncWithItemsMap()
 {
-	return UE::InventorySystem::Private::StepWalk(Cell.X, Cell.Y, FillDirection, MaxRows, MaxCollumns);
+	if (CellIndex.NumEntries() != ItemsMap.Num())
+	{
+		RebuildFromItemsMap();
+	}
 }
 
-void UGridItemsContainerBase::RebuildCellIndex() const
+void UGridItemsContainerBase::RebuildFromItemsMap()
 {
 	CellIndex.Reset(ItemsMap);
-	IndexedEntries = ItemsMap.Num();
+}
+
+void UGridItemsContainerBase::Serialize(FArchive& Ar)
+{
+	Super::Serialize(Ar);
+	if (Ar.IsLoading())
+	{
+		RebuildFromItemsMap();
+	}
+}
+
+void UGridItemsContainerBase::PostInitProperties()
+{
+	Super::PostInitProperties();
+	RebuildFromItemsMap();
+}
+
+void UGridItemsContainerBase::PostDuplicate(bool bDuplicateForPIE)
+{
+	Super::PostDuplicate(bDuplicateForPIE);
+	RebuildFromItemsMap();
 }

@@ -1,79 +1,68 @@
 #include "GridItemsContainerBase.h"
 
 #include "ContainerItemBase.h"
-#include "GridCell.h"
-
-using UE::InventorySystem::Private::SanitizeGridCell;
+#include "Templates/UnrealTemplate.h"
 
 bool UGridItemsContainerBase::MoveItem(UContainerItemBase* ContainerItem, FVector2f NewItemPosition)
 {
-	FVector2f From;
-	return IsValid(ContainerItem) && FindContainerItemPosition(ContainerItem, From) && MoveHeldItem(ContainerItem, From, NewItemPosition);
+	FVector2f Position;
+	FGridCell From;
+	return IsValid(ContainerItem) && FindContainerItemPosition(ContainerItem, Position) && FGridCell::FromVector(Position, From)
+		&& MoveHeldItem(ContainerItem, From, NewItemPosition);
 }
 
 bool UGridItemsContainerBase::MoveItemByPosition(FVector2f ItemPosition, FVector2f NewItemPosition)
 {
-	if (!SanitizeGridCell(ItemPosition))
-	{
-		return false;
-	}
-	UContainerItemBase* const ContainerItem = FindItemAt(ItemPosition);
-	return IsValid(ContainerItem) && MoveHeldItem(ContainerItem, ItemPosition, NewItemPosition);
+	FGridCell From;
+	UContainerItemBase* const ContainerItem = FGridCell::FromVector(ItemPosition, From) ? FindItemAt(From) : nullptr;
+	return IsValid(ContainerItem) && MoveHeldItem(ContainerItem, From, NewItemPosition);
 }
 
-bool UGridItemsContainerBase::MoveHeldItem(UContainerItemBase* ContainerItem, FVector2f From, FVector2f To)
+bool UGridItemsContainerBase::MoveHeldItem(UContainerItemBase* ContainerItem, const FGridCell& From, FVector2f To)
 {
-	if (!SanitizeGridCell(To) || To == From || !CanAddToPosition(ContainerItem, To))
+	FGridCell Target;
+	if (!FGridCell::FromVector(To, Target) || Target == From || !CanAddToPosition(ContainerItem, Target.ToVector()))
 	{
 		return false;
 	}
 	// A grid of one cell per stack still maps From to the stack after placing it; a footprint moves whole.
 	const bool bFromHeldItem = FindItemAt(From) == ContainerItem;
-	if (PlaceAtPosition(ContainerItem, To))
+	bool bPlaced = false;
+	{
+		TGuardValue<UContainerItemBase*> Moving(MovingItem, ContainerItem);
+		bPlaced = AddContainerItemToPosition(ContainerItem, Target.ToVector());
+	}
+	if (bPlaced)
 	{
 		if (bFromHeldItem && FindItemAt(From) == ContainerItem)
 		{
-			RemovePositionFromMap(From);
+			RemovePositionFromMap(From.ToVector());
 		}
 		else
 		{
-			OnGridContainerItemRemoved.Broadcast(From);
+			OnGridContainerItemRemoved.Broadcast(From.ToVector());
 		}
 		return false;
 	}
-	UContainerItemBase* const Target = FindItemAt(To);
-	if (!IsValid(Target) || Target == ContainerItem)
+	UContainerItemBase* const Occupant = FindItemAt(Target);
+	if (!IsValid(Occupant) || Occupant == ContainerItem)
 	{
 		return false;
 	}
-	if (Target->CanMergeWithItem(ContainerItem))
-	{
-		Target->MergeWithOther(ContainerItem);
-	}
-	else
-	{
-		SwapContainerItems(Target, ContainerItem);
-	}
+	Occupant->MergeOrSwap(ContainerItem);
 	return ContainerItem->GetAmount() == 0;
 }
 
 void UGridItemsContainerBase::SwapItemsPositions(FVector2f A, FVector2f B)
 {
-	if (!SanitizeGridCell(A) || !SanitizeGridCell(B))
-	{
-		return;
-	}
-	UContainerItemBase* const ItemA = FindItemAt(A);
-	UContainerItemBase* const ItemB = FindItemAt(B);
+	FGridCell CellA;
+	FGridCell CellB;
+	UContainerItemBase* const ItemA = FGridCell::FromVector(A, CellA) ? FindItemAt(CellA) : nullptr;
+	UContainerItemBase* const ItemB = FGridCell::FromVector(B, CellB) ? FindItemAt(CellB) : nullptr;
 	if (IsValid(ItemA) && IsValid(ItemB))
 	{
-		SwapContainerItems(ItemA, ItemB);
+		ItemA->Swap(ItemB);
 	}
-}
-
-void UGridItemsContainerBase::SwapContainerItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem)
-{
-	ContainerItem->Swap(OtherItem);
 }
 
 void UGridItemsContainerBase::Refill()
@@ -115,6 +104,6 @@ void UGridItemsContainerBase::PlaceAllAt(const TArray<UContainerItemBase*>& Cont
 	ClearAllItems();
 	for (int32 Index = 0; Index < ContainerItems.Num(); ++Index)
 	{
-		PlaceAtPosition(ContainerItems[Index], Positions[Index]);
+		AddContainerItemToPosition(ContainerItems[Index], Positions[Index]);
 	}
 }

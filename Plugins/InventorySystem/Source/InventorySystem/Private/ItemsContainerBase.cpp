@@ -114,6 +114,10 @@ void UItemsContainerBase::NotifyContainerItemRemoved(UContainerItemBase* Item)
 	}
 }
 
+void UItemsContainerBase::NotifyContainerItemsSwapped(UContainerItemBase* /*ContainerItem*/, UContainerItemBase* /*OtherItem*/)
+{
+}
+
 bool UItemsContainerBase::AddItem(UItemBase* Item)
 {
 	return AddContainerItem(CreateContainerItem(Item));

@@ -1,5 +1,7 @@
 #include "TetrisFootprint.h"
 
+#include "InventoryLimits.h"
+
 namespace UE::InventorySystem::Private
 {
 	namespace
@@ -14,7 +16,7 @@ namespace UE::InventorySystem::Private
 	FTetrisFootprint::FTetrisFootprint(const UTetrisContainerSlotMetadata& Metadata)
 		: Size(Metadata.Size)
 		, Form(Metadata.Form)
-		, bOutOfRange(!(Metadata.Size.X <= float(MaxExtent)) || !(Metadata.Size.Y <= float(MaxExtent)))
+		, bOutOfRange(!(Metadata.Size.X <= float(MaxFootprintExtent)) || !(Metadata.Size.Y <= float(MaxFootprintExtent)))
 	{
 		if (!bOutOfRange)
 		{

@@ -1,24 +1,22 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "GridCell.h"
 #include "TetrisContainerSlotMetadata.h"
 
 namespace UE::InventorySystem::Private
 {
-	/** The cells a tetris item registers, relative to its origin and in registration order. */
+	/** The cells a tetris item registers, as offsets from its origin and in registration order. */
 	class FTetrisFootprint
 	{
 	public:
-		/** A footprint is registered cell by cell, so a larger one is refused rather than walked. */
-		static constexpr int32 MaxExtent = 256;
-
 		explicit FTetrisFootprint(const UTetrisContainerSlotMetadata& Metadata);
 
-		/** A size past MaxExtent, or one that is not a number: such a footprint registers nothing and fits nowhere. */
+		/** A size past the footprint limit, or one that is not a number: such a footprint registers nothing and fits nowhere. */
 		bool IsOutOfRange() const { return bOutOfRange; }
 		bool HasCells() const
 		{
-			return !ForEachCell([](const FVector2f&) { return false; });
+			return !ForEachCell([](const FGridCell&) { return false; });
 		}
 
 		/** Visit returns false to stop; the result is false when a visit stopped. */
@@ -35,7 +33,7 @@ namespace UE::InventorySystem::Private
 				{
 					for (int32 Y = 0; Y < Rows; ++Y)
 					{
-						if (!Visit(FVector2f(float(X), float(Y))))
+						if (!Visit(FGridCell(X, Y)))
 						{
 							return false;
 						}
@@ -43,14 +41,16 @@ namespace UE::InventorySystem::Private
 				}
 				return true;
 			}
-			for (const FVector2f& Cell : Form)
+			for (const FVector2f& Position : Form)
 			{
-				// The form counts up to its first cell outside the size; cells that are no grid cell are ignored.
-				if (Cell.X >= Size.X || Cell.Y >= Size.Y)
+				// The form counts up to its first cell outside the size; cells that are no grid cell, or lie left of or
+				// above the origin, are ignored.
+				if (Position.X >= Size.X || Position.Y >= Size.Y)
 				{
 					break;
 				}
-				if (IsWholeCell(Cell) && !Visit(Cell))
+				FGridCell Offset;
+				if (FGridCell::FromVector(Position, Offset) && Offset.X >= 0 && Offset.Y >= 0 && !Visit(Offset))
 				{
 					return false;
 				}
@@ -59,11 +59,6 @@ namespace UE::InventorySystem::Private
 		}
 
 	private:
-		static bool IsWholeCell(const FVector2f& Cell)
-		{
-			return Cell.X >= 0.f && Cell.Y >= 0.f && Cell.X == FMath::FloorToFloat(Cell.X) && Cell.Y == FMath::FloorToFloat(Cell.Y);
-		}
-
 		const FVector2f Size;
 		const TSet<FVector2f>& Form;
 		int32 Columns = 0;

@@ -1,12 +1,12 @@
 #include "TetrisItemsContainer.h"
 
 #include "ContainerItemBase.h"
-#include "GridCell.h"
+#include "InventoryLimits.h"
 #include "TetrisContainerSlotMetadata.h"
 #include "TetrisFootprint.h"
 
 using UE::InventorySystem::Private::FTetrisFootprint;
-using UE::InventorySystem::Private::SanitizeGridCell;
+using UE::InventorySystem::MaxSearchSteps;
 
 UTetrisContainerSlotMetadata* UTetrisItemsContainer::FindPlaceableMetadata(UContainerItemBase* ContainerItem) const
 {
@@ -21,15 +21,15 @@ UTetrisContainerSlotMetadata* UTetrisItemsContainer::FindPlaceableMetadata(UCont
 }
 
 template<class FIsTaken>
-bool UTetrisItemsContainer::CanRegisterAt(UContainerItemBase* ContainerItem, FVector2f Origin, const FIsTaken& IsTaken, TArray<FVector2f>* OutCells) const
+bool UTetrisItemsContainer::CanRegisterAt(UContainerItemBase* ContainerItem, const FGridCell& Origin, const FIsTaken& IsTaken, TArray<FGridCell>* OutCells) const
 {
-	if (!SanitizeGridCell(Origin) || !IsPositionValid(Origin) || Origin.X < 0.f || Origin.Y < 0.f)
+	if (!IsPositionValid(Origin.ToVector()) || Origin.X < 0 || Origin.Y < 0)
 	{
 		return false;
 	}
 	const UTetrisContainerSlotMetadata* const Metadata = FindPlaceableMetadata(ContainerItem);
-	return Metadata && FTetrisFootprint(*Metadata).ForEachCell([&Origin, &IsTaken, OutCells](const FVector2f& Offset) {
-		const FVector2f Cell = Origin + Offset;
+	return Metadata && FTetrisFootprint(*Metadata).ForEachCell([&Origin, &IsTaken, OutCells](const FGridCell& Offset) {
+		const FGridCell Cell = Origin + Offset;
 		if (IsTaken(Cell))
 		{
 			return false;
@@ -44,8 +44,8 @@ bool UTetrisItemsContainer::CanRegisterAt(UContainerItemBase* ContainerItem, FVe
 
 bool UTetrisItemsContainer::CanPlaceTo(UTetrisContainerSlotMetadata* SlotMetadata, FVector2f SelectedSlotCell, FVector2f TargetSlotCell, TArray<FVector2f>& OutOccupiedCells) const
 {
-	FVector2f Origin = TargetSlotCell - SelectedSlotCell;
-	if (!IsValid(SlotMetadata) || !SanitizeGridCell(Origin) || Origin.X < 0.f || Origin.Y < 0.f)
+	FGridCell Origin;
+	if (!IsValid(SlotMetadata) || !FGridCell::FromVector(TargetSlotCell - SelectedSlotCell, Origin) || Origin.X < 0 || Origin.Y < 0)
 	{
 		return false;
 	}
@@ -54,22 +54,26 @@ bool UTetrisItemsContainer::CanPlaceTo(UTetrisContainerSlotMetadata* SlotMetadat
 	{
 		return false;
 	}
-	TArray<FVector2f> Occupied;
-	Footprint.ForEachCell([this, &Origin, &Occupied](const FVector2f& Offset) {
+	TArray<FGridCell> Occupied;
+	Footprint.ForEachCell([this, &Origin, &Occupied](const FGridCell& Offset) {
 		if (FindItemAt(Origin + Offset))
 		{
 			Occupied.Add(Origin + Offset);
 		}
 		return true;
 	});
-	Occupied.Sort([](const FVector2f& A, const FVector2f& B) { return A.X < B.X || (A.X == B.X && A.Y < B.Y); });
-	OutOccupiedCells.Append(Occupied);
+	Occupied.Sort([](const FGridCell& A, const FGridCell& B) { return A.X < B.X || (A.X == B.X && A.Y < B.Y); });
+	for (const FGridCell& Cell : Occupied)
+	{
+		OutOccupiedCells.Add(Cell.ToVector());
+	}
 	return Occupied.IsEmpty();
 }
 
 bool UTetrisItemsContainer::GetSlotFromPosition(FVector2f Position, FTetrisContainerSlot& OutSlot)
 {
-	UContainerItemBase* const ContainerItem = SanitizeGridCell(Position) ? FindItemAt(Position) : nullptr;
+	FGridCell Cell;
+	UContainerItemBase* const ContainerItem = FGridCell::FromVector(Position, Cell) ? FindItemAt(Cell) : nullptr;
 	const FTetrisContainerSlot* const Slot = ContainerItem ? ItemsSlots.Find(ContainerItem) : nullptr;
 	if (!Slot)
 	{
@@ -82,14 +86,14 @@ bool UTetrisItemsContainer::GetSlotFromPosition(FVector2f Position, FTetrisConta
 void UTetrisItemsContainer::PlaceToCell(UContainerItemBase* ContainerItem, FVector2f SelectedSlotCell, FVector2f TargetSlotCell)
 {
 	UTetrisContainerSlotMetadata* const Metadata = IsValid(ContainerItem) ? UTetrisContainerSlotMetadata::FindMetadata(ContainerItem->GetItemData()) : nullptr;
-	FVector2f Origin = TargetSlotCell - SelectedSlotCell;
-	if (!Metadata || !SanitizeGridCell(Origin))
+	FGridCell Origin;
+	if (!Metadata || !FGridCell::FromVector(TargetSlotCell - SelectedSlotCell, Origin))
 	{
 		return;
 	}
 	const FTetrisFootprint Footprint(*Metadata);
 	// Registering over another stack would leave that stack's record naming cells it no longer has.
-	const bool bOverlapsOthers = !Footprint.ForEachCell([this, ContainerItem, &Origin](const FVector2f& Offset) {
+	const bool bOverlapsOthers = !Footprint.ForEachCell([this, ContainerItem, &Origin](const FGridCell& Offset) {
 		UContainerItemBase* const Holder = FindItemAt(Origin + Offset);
 		return !Holder || Holder == ContainerItem;
 	});
@@ -103,10 +107,10 @@ void UTetrisItemsContainer::PlaceToCell(UContainerItemBase* ContainerItem, FVect
 		UnregisterCells(ContainerItem, *Previous);
 	}
 	FTetrisContainerSlot& Slot = ItemsSlots.Add(ContainerItem);
-	Slot.Position = Origin;
+	Slot.Position = Origin.ToVector();
 	Slot.SlotMetadata = Metadata;
 	Slot.ContainerItem = ContainerItem;
-	Footprint.ForEachCell([this, ContainerItem, &Origin](const FVector2f& Offset) {
+	Footprint.ForEachCell([this, ContainerItem, &Origin](const FGridCell& Offset) {
 		SetItemAt(Origin + Offset, ContainerItem);
 		return true;
 	});
@@ -127,11 +131,67 @@ bool UTetrisItemsContainer::RemoveContainerItem(UContainerItemBase* ContainerIte
 	return true;
 }
 
+bool UTetrisItemsContainer::CanSwapItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem)
+{
+	const FTetrisContainerSlot* const Slot = ItemsSlots.Find(ContainerItem);
+	if (!Slot)
+	{
+		return Super::CanSwapItems(ContainerItem, OtherItem);
+	}
+	FGridCell Origin;
+	if (!IsValid(OtherItem) || !FGridCell::FromVector(Slot->Position, Origin))
+	{
+		return false;
+	}
+	// The cells of the stacks that change kinds count as free; when both are held here, their new footprints must
+	// not meet either.
+	const FTetrisContainerSlot* const OtherSlot = ItemsSlots.Find(OtherItem);
+	UContainerItemBase* const OtherHeld = OtherSlot ? OtherItem : nullptr;
+	const auto IsTakenByOthers = [this, ContainerItem, OtherHeld](const FGridCell& Cell) {
+		UContainerItemBase* const Holder = FindItemAt(Cell);
+		return Holder && Holder != ContainerItem && Holder != OtherHeld;
+	};
+	TArray<FGridCell> NewCells;
+	if (!CanRegisterAt(OtherItem, Origin, IsTakenByOthers, &NewCells))
+	{
+		return false;
+	}
+	FGridCell OtherOrigin;
+	if (!OtherSlot || OtherItem == ContainerItem)
+	{
+		return true;
+	}
+	const auto IsTakenForOther = [&IsTakenByOthers, &NewCells](const FGridCell& Cell) { return IsTakenByOthers(Cell) || NewCells.Contains(Cell); };
+	return FGridCell::FromVector(OtherSlot->Position, OtherOrigin) && CanRegisterAt(ContainerItem, OtherOrigin, IsTakenForOther, nullptr);
+}
+
 void UTetrisItemsContainer::NotifyContainerItemRemoved(UContainerItemBase* Item)
 {
 	// The record stays readable while the removal is announced.
 	Super::NotifyContainerItemRemoved(Item);
 	ItemsSlots.Remove(Item);
+}
+
+void UTetrisItemsContainer::NotifyContainerItemsSwapped(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem)
+{
+	// Copies, and both footprints go before either comes back, since each may take cells of the other.
+	TArray<FTetrisContainerSlot> Held;
+	for (UContainerItemBase* const Stack : {ContainerItem, OtherItem})
+	{
+		const FTetrisContainerSlot* const Slot = ItemsSlots.Find(Stack);
+		if (Slot && (Held.IsEmpty() || Held[0].ContainerItem != Stack))
+		{
+			Held.Add(*Slot);
+		}
+	}
+	for (const FTetrisContainerSlot& Slot : Held)
+	{
+		UnregisterCells(Slot.ContainerItem, Slot);
+	}
+	for (const FTetrisContainerSlot& Slot : Held)
+	{
+		PlaceToCell(Slot.ContainerItem, FVector2f(0.f, 0.f), Slot.Position);
+	}
 }
 
 bool UTetrisItemsContainer::FindContainerItemPosition(UContainerItemBase* ContainerItem, FVector2f& OutPos)
@@ -147,12 +207,15 @@ bool UTetrisItemsContainer::FindContainerItemPosition(UContainerItemBase* Contai
 
 bool UTetrisItemsContainer::CanAddToPosition(UContainerItemBase* ContainerItem, FVector2f Position) const
 {
-	return CanRegisterAt(ContainerItem, Position, [this](const FVector2f& Cell) { return FindItemAt(Cell) != nullptr; }, nullptr);
+	FGridCell Origin;
+	return FGridCell::FromVector(Position, Origin)
+		&& CanRegisterAt(ContainerItem, Origin, [this](const FGridCell& Cell) { return FindItemAt(Cell) != nullptr; }, nullptr);
 }
 
 void UTetrisItemsContainer::RemovePositionFromMap(FVector2f Position)
 {
-	UContainerItemBase* const ContainerItem = FindItemAt(Position);
+	FGridCell Cell;
+	UContainerItemBase* const ContainerItem = FGridCell::FromVector(Position, Cell) ? FindItemAt(Cell) : nullptr;
 	const FTetrisContainerSlot* const Slot = ContainerItem ? ItemsSlots.Find(ContainerItem) : nullptr;
 	if (!Slot)
 	{
@@ -176,10 +239,11 @@ void UTetrisItemsContainer::Refill()
 		return;
 	}
 	TArray<FVector2f> Origins;
-	TSet<FVector2f> Taken;
-	const auto IsTaken = [&Taken](const FVector2f& Cell) { return Taken.Contains(Cell); };
+	TSet<FGridCell> Taken;
+	const auto IsTaken = [&Taken](const FGridCell& Cell) { return Taken.Contains(Cell); };
 	// An origin is always a free cell, so no search needs to start before the first free cell of the walk.
 	FVector2f FirstFree(0.f, 0.f);
+	const auto IsFree = [&IsTaken](const FVector2f& Position, FGridCell& OutCell) { return FGridCell::FromVector(Position, OutCell) && !IsTaken(OutCell); };
 	for (UContainerItemBase* ContainerItem : ContainerItems)
 	{
 		// Planned before anything moves: a stack that finds no room leaves the container as it was.
@@ -187,19 +251,22 @@ void UTetrisItemsContainer::Refill()
 		{
 			return;
 		}
-		FVector2f Origin = FirstFree;
-		TArray<FVector2f> Cells;
-		while (Taken.Contains(Origin) || !CanRegisterAt(ContainerItem, Origin, IsTaken, &Cells))
+		FVector2f Position = FirstFree;
+		FGridCell Origin;
+		TArray<FGridCell> Cells;
+		int32 Step = 0;
+		while (!IsFree(Position, Origin) || !CanRegisterAt(ContainerItem, Origin, IsTaken, &Cells))
 		{
 			Cells.Reset();
-			if (!StepInFillDirection(Origin))
+			if (++Step >= MaxSearchSteps || !MoveToFillDirection(Position))
 			{
 				return;
 			}
 		}
-		Origins.Add(Origin);
+		Origins.Add(Origin.ToVector());
 		Taken.Append(Cells);
-		while (Taken.Contains(FirstFree) && StepInFillDirection(FirstFree))
+		FGridCell Unused;
+		for (int32 FreeStep = 0; !IsFree(FirstFree, Unused) && FreeStep < MaxSearchSteps && MoveToFillDirection(FirstFree); ++FreeStep)
 		{
 		}
 	}
@@ -214,79 +281,54 @@ bool UTetrisItemsContainer::CanEverHold(UContainerItemBase* ContainerItem) const
 bool UTetrisItemsContainer::CanMergeOnOccupiedCell(UContainerItemBase* ContainerItem) const
 {
 	const UTetrisContainerSlotMetadata* const Metadata = FindPlaceableMetadata(ContainerItem);
-	return Metadata && FTetrisFootprint(*Metadata).ForEachCell([](const FVector2f& Offset) { return Offset != FVector2f(0.f, 0.f); });
+	return Metadata && FTetrisFootprint(*Metadata).ForEachCell([](const FGridCell& Offset) { return Offset != FGridCell(0, 0); });
 }
 
-void UTetrisItemsContainer::SwapContainerItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem)
+void UTetrisItemsContainer::RebuildFromItemsMap()
 {
-	const FTetrisContainerSlot* const Found = ItemsSlots.Find(ContainerItem);
-	const FTetrisContainerSlot* const OtherFound = ItemsSlots.Find(OtherItem);
-	if (!Found || !OtherFound || ContainerItem == OtherItem)
+	Super::RebuildFromItemsMap();
+	TSet<UContainerItemBase*> Held;
+	for (const TPair<FVector2f, UContainerItemBase*>& Entry : ItemsMap)
 	{
-		return;
+		Held.Add(Entry.Value);
 	}
-	// Copies: the exchange tells listeners, who may change the records.
-	const FTetrisContainerSlot Slot = *Found;
-	const FTetrisContainerSlot OtherSlot = *OtherFound;
-	// The cells of the two stacks themselves count as free.
-	const auto IsTakenByOthers = [this, ContainerItem, OtherItem](const FVector2f& Cell) {
-		UContainerItemBase* const Holder = FindItemAt(Cell);
-		return Holder && Holder != ContainerItem && Holder != OtherItem;
-	};
-	TArray<FVector2f> NewCells;
-	if (!CanRegisterAt(OtherItem, Slot.Position, IsTakenByOthers, &NewCells))
+	for (auto It = ItemsSlots.CreateIterator(); It; ++It)
 	{
-		return;
-	}
-	const auto IsTakenForOther = [&IsTakenByOthers, &NewCells](const FVector2f& Cell) { return IsTakenByOthers(Cell) || NewCells.Contains(Cell); };
-	if (!CanRegisterAt(ContainerItem, OtherSlot.Position, IsTakenForOther, nullptr) || !ContainerItem->Swap(OtherItem))
-	{
-		return;
-	}
-	// Both footprints go before either comes back, since each may take cells of the other.
-	const FTetrisContainerSlot* const Slots[] = {&Slot, &OtherSlot};
-	for (const FTetrisContainerSlot* const Held : Slots)
-	{
-		if (ItemsSlots.Contains(Held->ContainerItem))
+		if (!Held.Contains(It->Key))
 		{
-			UnregisterCells(Held->ContainerItem, *Held);
-		}
-	}
-	for (const FTetrisContainerSlot* const Held : Slots)
-	{
-		if (ItemsSlots.Contains(Held->ContainerItem))
-		{
-			PlaceToCell(Held->ContainerItem, FVector2f(0.f, 0.f), Held->Position);
+			It.RemoveCurrent();
 		}
 	}
 }
 
 void UTetrisItemsContainer::UnregisterCells(UContainerItemBase* ContainerItem, const FTetrisContainerSlot& Slot)
 {
-	const auto RemoveIfHeld = [this, ContainerItem](const FVector2f& Cell) {
+	const auto RemoveIfHeld = [this, ContainerItem](const FGridCell& Cell) {
 		if (FindItemAt(Cell) == ContainerItem)
 		{
 			ClearItemAt(Cell);
 		}
 	};
-	if (IsValid(Slot.SlotMetadata))
+	FGridCell Origin;
+	if (IsValid(Slot.SlotMetadata) && FGridCell::FromVector(Slot.Position, Origin))
 	{
-		FTetrisFootprint(*Slot.SlotMetadata).ForEachCell([&RemoveIfHeld, &Slot](const FVector2f& Offset) {
-			RemoveIfHeld(Slot.Position + Offset);
+		FTetrisFootprint(*Slot.SlotMetadata).ForEachCell([&RemoveIfHeld, &Origin](const FGridCell& Offset) {
+			RemoveIfHeld(Origin + Offset);
 			return true;
 		});
 		return;
 	}
 	// Without its metadata the footprint is unknown; every cell of the stack goes.
-	TArray<FVector2f> Held;
+	TArray<FGridCell> Held;
 	for (const TPair<FVector2f, UContainerItemBase*>& Entry : ItemsMap)
 	{
-		if (Entry.Value == ContainerItem)
+		FGridCell Cell;
+		if (Entry.Value == ContainerItem && FGridCell::FromVector(Entry.Key, Cell))
 		{
-			Held.Add(Entry.Key);
+			Held.Add(Cell);
 		}
 	}
-	for (const FVector2f& Cell : Held)
+	for (const FGridCell& Cell : Held)
 	{
 		ClearItemAt(Cell);
 	}

@@ -89,6 +89,9 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Item")
 	static UContainerItemBase* ConstructContainerItem(UObject* Outer, UItemData* InItemData, TSubclassOf<UContainerItemBase> ContainerItemClass);
 
+	/** A new stack in Outer with this one's values and an item instance of its own; no listener of this stack hears it. */
+	UContainerItemBase* DuplicateStack(UObject* Outer) const;
+
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Item")
 	int32 Amount = 1;

@@ -1,43 +1,49 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "GridCell.h"
 
 class UContainerItemBase;
 
 /**
- * The whole, non-negative cells of a grid near its first cell, held in a dense array so that a walk over them needs no
- * hash lookup. The grid's cell map stays the record of what is held; cells the index does not cover are found there.
+ * A dense table of the non-negative cells near a grid's first cell, so that a walk over them needs no hash lookup. The
+ * grid's cell map stays the record of what is held: cells the table does not cover are found there, the table covers
+ * only as many cells as the map's entries pay for, and a grid rebuilds it whenever the map was written from outside.
  */
 class INVENTORYSYSTEM_API FGridCellIndex
 {
 public:
-	/** Cells further along a row or column than this are left to the map. */
-	static constexpr int32 MaxSide = 1024;
+	using FCellMap = TMap<FVector2f, UContainerItemBase*>;
 
-	/** False when the index does not cover the cell; otherwise OutItem is what the cell holds (null when free). */
-	bool Find(int32 X, int32 Y, UContainerItemBase*& OutItem) const
+	/** False when the table does not cover the cell; otherwise OutItem is what the cell holds (null when free). */
+	bool Find(const FGridCell& Cell, UContainerItemBase*& OutItem) const
 	{
-		if (uint32(X) >= uint32(Columns) || uint32(Y) >= uint32(Rows))
+		if (uint32(Cell.X) >= uint32(Columns) || uint32(Cell.Y) >= uint32(Rows))
 		{
 			return false;
 		}
-		OutItem = Cells[Y * Columns + X];
+		OutItem = Cells[Cell.Y * Columns + Cell.X];
 		return true;
 	}
-	bool Find(const FVector2f& Cell, UContainerItemBase*& OutItem) const
-	{
-		return Cell.X >= 0.f && Cell.X < float(Columns) && Cell.Y >= 0.f && Cell.Y < float(Rows) && float(int32(Cell.X)) == Cell.X
-			&& float(int32(Cell.Y)) == Cell.Y && Find(int32(Cell.X), int32(Cell.Y), OutItem);
-	}
 
-	/** Null frees the cell. The index grows to cover a cell it can. */
-	void Set(const FVector2f& Cell, UContainerItemBase* Item);
-	void Reset(const TMap<FVector2f, UContainerItemBase*>& Map);
+	/** Follows the map's write of Item at Cell, a cell the map had no entry for when bNewEntry. */
+	void OnAdded(const FGridCell& Cell, UContainerItemBase* Item, bool bNewEntry, const FCellMap& Map);
+	/** Follows the map's removal of Cell's entry. */
+	void OnRemoved(const FGridCell& Cell, const FCellMap& Map);
+	/** Starts over from what the map holds. */
+	void Reset(const FCellMap& Map);
+	/** The map's entries as the writes the table was told of leave them. */
+	int32 NumEntries() const { return Entries; }
+
+	SIZE_T GetAllocatedSize() const { return SIZE_T(Cells.Max()) * sizeof(UContainerItemBase*); }
 
 private:
-	void Grow(int32 NeededColumns, int32 NeededRows);
+	/** Covers the cell when the map's entries pay for the larger table; the new table is filled from the map. */
+	void TryCover(const FGridCell& Cell, const FCellMap& Map);
+	void Fill(int32 NewColumns, int32 NewRows, const FCellMap& Map);
 
 	int32 Columns = 0;
 	int32 Rows = 0;
 	TArray<UContainerItemBase*> Cells;
+	int32 Entries = 0;
 };

@@ -15,6 +15,9 @@ public:
 	bool FindContainerItemPosition(UContainerItemBase* ContainerItem, FVector2f& OutPos) override;
 	void AddPositionToMap(UContainerItemBase* ContainerItem, FVector2f Position) override;
 
+protected:
+	void RebuildFromItemsMap() override;
+
 private:
 	/** The exact reverse of ItemsMap. */
 	TMap<UContainerItemBase*, FVector2f> ItemPositions;

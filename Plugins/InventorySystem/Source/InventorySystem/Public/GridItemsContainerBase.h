@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "GridCell.h"
 #include "GridCellIndex.h"
 #include "GridContainerDirection.h"
 #include "ItemsContainerBase.h"
@@ -70,6 +71,13 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Grid")
 	bool MoveItemByPosition(FVector2f ItemPosition, FVector2f NewItemPosition);
 
+	//~ Begin UObject Interface
+	/** The map comes in whole from a load, a template or a copy; what is kept beside it is built again from it. */
+	void Serialize(FArchive& Ar) override;
+	void PostInitProperties() override;
+	void PostDuplicate(bool bDuplicateForPIE) override;
+	//~ End UObject Interface
+
 	void InitDefaultItems() override;
 	bool AddContainerItem(UContainerItemBase* ContainerItem) override;
 	bool RemoveContainerItem(UContainerItemBase* ContainerItem) override;
@@ -84,43 +92,33 @@ protected:
 	 * occupied cells unread, which changes no outcome.
 	 */
 	virtual bool CanMergeOnOccupiedCell(UContainerItemBase* ContainerItem) const;
-	/** Exchanges the contents of two stacks this grid holds. */
-	virtual void SwapContainerItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem);
+	/** Builds what the grid keeps beside ItemsMap from the map, after the map was written from outside or emptied. */
+	virtual void RebuildFromItemsMap();
 
-	/** What the cell holds, or null. All reads and writes of ItemsMap go through these four, which keep the index. */
-	UContainerItemBase* FindItemAt(const FVector2f& Cell) const
+	/** What the cell holds, or null. All writes of ItemsMap go through SetItemAt, ClearItemAt and ClearAllItems. */
+	UContainerItemBase* FindItemAt(const FGridCell& Cell) const
 	{
-		SyncCellIndex();
 		UContainerItemBase* Item = nullptr;
-		return CellIndex.Find(Cell, Item) ? Item : ItemsMap.FindRef(Cell);
+		return bCellIndexInStep && CellIndex.Find(Cell, Item) ? Item : ItemsMap.FindRef(Cell.ToVector());
 	}
-	void SetItemAt(const FVector2f& Cell, UContainerItemBase* Item);
-	void ClearItemAt(const FVector2f& Cell);
+	void SetItemAt(const FGridCell& Cell, UContainerItemBase* Item);
+	void ClearItemAt(const FGridCell& Cell);
 	void ClearAllItems();
-
-	/** A step of the walk, by MoveToFillDirection's rule, on a cell known to be sane; searches take one per cell. */
-	bool StepInFillDirection(FVector2f& Cell) const;
+	/** Rebuilds from ItemsMap when it holds another number of entries than the grid wrote into it. */
+	void SyncWithItemsMap();
 
 	/** Every stack of ItemsMap once, in the order of its first cell. */
 	TArray<UContainerItemBase*> GetDistinctContainerItems() const;
-	/** Empties the grid and places each stack at its cell; the cells must be free for them. */
+	/** Empties the grid and places each stack at its cell, which the walk has shown to take it. */
 	void PlaceAllAt(const TArray<UContainerItemBase*>& ContainerItems, const TArray<FVector2f>& Positions);
 
 private:
-	/** A map that changed behind the index (a copy, a load) shows in its size; the index is built again then. */
-	void SyncCellIndex() const
-	{
-		if (IndexedEntries != ItemsMap.Num())
-		{
-			RebuildCellIndex();
-		}
-	}
-	void RebuildCellIndex() const;
-
 	bool HoldsContainerItem(UContainerItemBase* ContainerItem);
-	bool TryPlaceAt(UContainerItemBase* ContainerItem, FVector2f Position);
-	bool MoveHeldItem(UContainerItemBase* ContainerItem, FVector2f From, FVector2f To);
+	bool MoveHeldItem(UContainerItemBase* ContainerItem, const FGridCell& From, FVector2f To);
 
-	mutable FGridCellIndex CellIndex;
-	mutable int32 IndexedEntries = 0;
+	FGridCellIndex CellIndex;
+	/** Set while an add runs, after the index was checked against the map: its own writes keep the two in step. */
+	bool bCellIndexInStep = false;
+	/** The stack a move is placing; the one stack the grid holds that AddContainerItemToPosition takes. */
+	UContainerItemBase* MovingItem = nullptr;
 };

@@ -70,6 +70,8 @@ public:
 
 	virtual void NotifyContainerItemAdded(UContainerItemBase* Item);
 	virtual void NotifyContainerItemRemoved(UContainerItemBase* Item);
+	/** After ContainerItem, a stack of this container, exchanged its contents with OtherItem (which may be held here too). */
+	virtual void NotifyContainerItemsSwapped(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem);
 
 	UFUNCTION(BlueprintCallable, Category = "Container")
 	bool AddItem(UItemBase* Item);

@@ -36,7 +36,11 @@ public:
 	static void SortItemsBySlotSize(UPARAM(ref) TArray<UContainerItemBase*>& ItemsToSort);
 
 	bool RemoveContainerItem(UContainerItemBase* ContainerItem) override;
+	/** A held stack takes the other's kind at its own origin, so the other's footprint must fit there. */
+	bool CanSwapItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem) override;
 	void NotifyContainerItemRemoved(UContainerItemBase* Item) override;
+	/** Each held stack of the two takes the footprint of its new kind at its own origin. */
+	void NotifyContainerItemsSwapped(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem) override;
 	bool FindContainerItemPosition(UContainerItemBase* ContainerItem, FVector2f& OutPos) override;
 	bool CanAddToPosition(UContainerItemBase* ContainerItem, FVector2f Position) const override;
 	void RemovePositionFromMap(FVector2f Position) override;
@@ -51,14 +55,14 @@ protected:
 	bool CanEverHold(UContainerItemBase* ContainerItem) const override;
 	/** Only a footprint that leaves out its origin cell can have that cell taken, and merge there. */
 	bool CanMergeOnOccupiedCell(UContainerItemBase* ContainerItem) const override;
-	/** Each stack takes the other's footprint at its own origin; refused, with nothing changed, when either misses room. */
-	void SwapContainerItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem) override;
+	/** Drops the records of stacks the map no longer holds. */
+	void RebuildFromItemsMap() override;
 
 private:
 	/** The stack's metadata when its footprint can be registered at all. */
 	UTetrisContainerSlotMetadata* FindPlaceableMetadata(UContainerItemBase* ContainerItem) const;
 	/** Whether the stack's footprint could be registered at Origin with the cells IsTaken names taken; collects its cells. */
 	template<class FIsTaken>
-	bool CanRegisterAt(UContainerItemBase* ContainerItem, FVector2f Origin, const FIsTaken& IsTaken, TArray<FVector2f>* OutCells) const;
+	bool CanRegisterAt(UContainerItemBase* ContainerItem, const FGridCell& Origin, const FIsTaken& IsTaken, TArray<FGridCell>* OutCells) const;
 	void UnregisterCells(UContainerItemBase* ContainerItem, const FTetrisContainerSlot& Slot);
 };
