@@ -128,16 +128,19 @@ TEST_F(FCharacterMovementTest, JumpingCountsJumpsUntilLanding)
 	EXPECT_GT(Hero->GetCharacterMovement()->Velocity.Z, 0.0);
 }
 
-TEST_F(FCharacterMovementTest, FallingBelowKillZFallsOutOfTheWorldOncePerFall)
+TEST_F(FCharacterMovementTest, BelowKillZACharacterFallsOutOfTheWorldOnEveryFrame)
 {
 	World->GetWorldSettings()->KillZ = -100.f;
 	ATestCharacter* Hero = SpawnCharacter(FVector(500.0, 0.0, 0.0));
 	Tick(30);
-	EXPECT_EQ(Hero->FellOutOfWorldCount, 1);
+	const int32 FramesBelow = Hero->FellOutOfWorldCount;
+	EXPECT_GE(FramesBelow, 1);
+	Tick(2);
+	EXPECT_EQ(Hero->FellOutOfWorldCount, FramesBelow + 2) << "still below, so told again each frame";
 
 	Hero->SetActorLocation(FVector(500.0, 0.0, 0.0));
-	Tick(30);
-	EXPECT_EQ(Hero->FellOutOfWorldCount, 2);
+	Tick(1);
+	EXPECT_EQ(Hero->FellOutOfWorldCount, FramesBelow + 2) << "back above KillZ";
 
 	// Beside the first, which it would otherwise land on.
 	ACharacter* Plain = SpawnCharacter<ACharacter>(FVector(800.0, 0.0, 0.0));

@@ -307,21 +307,17 @@ void UCharacterMovementComponent::AdjustFloorHeight(const FHitResult& Floor)
 	UpdatedComponent->SetWorldLocation(Location);
 }
 
-// A character found above KillZ again (moved back up, say) can fall out again.
+// Raised on every frame below KillZ, as the engine does; the default FellOutOfWorld destroys the actor, so most
+// characters hear it once.
 bool UCharacterMovementComponent::CheckStillInWorld()
 {
 	const UWorld* World = GetWorld();
 	const AWorldSettings* Settings = World ? World->GetWorldSettings() : nullptr;
 	if (!Settings || !Settings->bEnableWorldBoundsChecks || UpdatedComponent->GetComponentLocation().Z >= Settings->KillZ)
 	{
-		bHasFallenOutOfWorld = false;
 		return true;
 	}
-	if (!bHasFallenOutOfWorld)
-	{
-		bHasFallenOutOfWorld = true;
-		const UDamageType* DamageType = Settings->KillZDamageType ? Settings->KillZDamageType.GetDefaultObject() : GetDefault<UDamageType>();
-		CharacterOwner->FellOutOfWorld(*DamageType);
-	}
+	const UDamageType* DamageType = Settings->KillZDamageType ? Settings->KillZDamageType.GetDefaultObject() : GetDefault<UDamageType>();
+	CharacterOwner->FellOutOfWorld(*DamageType);
 	return false;
 }

@@ -93,9 +93,8 @@ private:
 	bool FindFloor(FHitResult& OutFloor) const;
 	/** Puts the capsule back between the hover distances above the floor it found. */
 	void AdjustFloorHeight(const FHitResult& Floor);
-	/** False below the world's KillZ, where the character falls out of the world (once) and does not move. */
+	/** False below the world's KillZ, where the character falls out of the world (each frame) and does not move. */
 	bool CheckStillInWorld();
 
 	FVector PendingLaunchVelocity = FVector::ZeroVector;
-	bool bHasFallenOutOfWorld = false;
 };
