@@ -1,47 +1,35 @@
-// The demo's enemy: a character with health standing where the hero lands; it drops its loot when it dies.
+// The demo's enemy: a character standing where the hero lands; it drops its loot when it dies.
+#include "Characters/CharacterBase.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/HealthComponent.h"
-#include "Content/ActorContentClass.h"
 #include "Content/ContentRegistry.h"
 #include "DemoBindings.h"
 #include "DemoPickup.h"
 #include "DemoStory.h"
-#include "GameFramework/Character.h"
 
 namespace
 {
-	void BindHealthEvents(ACharacter* Enemy)
-	{
-		UHealthComponent* Health = Enemy->FindComponentByClass<UHealthComponent>();
-		if (!Health)
-		{
-			return;
-		}
-		BindContentFunction(Health->OnHealthChanged, Enemy, TEXT("OnEnemyHealthChanged"));
-		BindContentFunction(Health->OnDied, Enemy, TEXT("OnEnemyDied"));
-	}
-
 	UClass* BuildEnemy()
 	{
-		UClass* Enemy = FContentClassBuilder(TEXT("/Game/Characters/BP_Enemy"), ACharacter::StaticClass())
-			.Function(TEXT("OnEnemyHealthChanged"), FHealthChangedSignature::GetDelegateSignature(), [](ACharacter* Self, UHealthComponent*, float NewHealthValue)
+		return FContentClassBuilder(TEXT("/Game/Characters/BP_Enemy"), ACharacterBase::StaticClass())
+			.Function(TEXT("OnEnemyHealthChanged"), FHealthChangedSignature::GetDelegateSignature(), [](ACharacterBase* Self, UHealthComponent*, float NewHealthValue)
 			{
 				DemoStory::Record({EDemoStoryEvent::HealthChanged, Self->GetClass()->GetName(), FString(), NewHealthValue});
 			})
-			.Function(TEXT("OnEnemyDied"), FDiedSignature::GetDelegateSignature(), [](ACharacter* Self, UHealthComponent*, FDamageInfo)
+			.Override(TEXT("ReceiveOnDied"), [](ACharacterBase* Self, UHealthComponent*, FDamageInfo)
 			{
 				DemoStory::Record({EDemoStoryEvent::Died, Self->GetClass()->GetName()});
 				DemoPickup::DropLoot(Self->GetWorld(), Self->GetActorLocation());
 			})
-			.Override(TEXT("ReceiveBeginPlay"), [](ACharacter* Self)
+			.Override(TEXT("ReceiveBeginPlay"), [](ACharacterBase* Self)
 			{
 				// Weapons overlap the enemy's capsule instead of being blocked by it.
 				Self->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_WorldDynamic, ECR_Overlap);
-				BindHealthEvents(Self);
+				// A combo's second swing comes within a second of the first.
+				UHealthComponent* Health = Self->FindComponentByClass<UHealthComponent>();
+				Health->DamageTimeout = 0.5f;
+				BindContentFunction(Health->OnHealthChanged, Self, TEXT("OnEnemyHealthChanged"));
 			})
-			.Build();
-		return FActorContentClass(Enemy)
-			.Component(TEXT("HealthComponent"), UHealthComponent::StaticClass(), [](UHealthComponent* Health) { Health->DamageTimeout = 0.5f; })
 			.Build();
 	}
 
