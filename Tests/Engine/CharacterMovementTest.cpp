@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using ::testing::ElementsAre;
 
 namespace
@@ -146,4 +148,65 @@ TEST_F(FCharacterMovementTest, BelowKillZACharacterFallsOutOfTheWorldOnEveryFram
 	ACharacter* Plain = SpawnCharacter<ACharacter>(FVector(800.0, 0.0, 0.0));
 	Tick(30);
 	EXPECT_FALSE(IsValid(Plain)) << "by default an actor that falls out of the world is destroyed";
+}
+
+TEST_F(FCharacterMovementTest, TheApexIsToldOnceWhenAFallTurnsDownwardWhileArmed)
+{
+	struct FCase
+	{
+		const char* Name;
+		bool bJump;
+		bool bArmed;
+		bool bApexTold;
+	};
+	const FCase Cases[] = {
+		{"jump, armed", true, true, true},
+		{"jump, not armed", true, false, false},
+		{"walked off the floor, armed: at once", false, true, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		ATestCharacter* Hero = SpawnCharacter(FVector(0.0, 0.0, StandingZ));
+		TickUntilLanded(Hero);
+		if (!Case.bJump)
+		{
+			Hero->SetActorLocation(FVector(0.0, 0.0, StandingZ + 500.0));
+		}
+		Hero->GetCharacterMovement()->bNotifyApex = Case.bArmed;
+		Events();
+		if (Case.bJump)
+		{
+			Hero->Jump();
+		}
+		Tick(40);
+
+		const std::vector<std::string> Seen = Events();
+		EXPECT_EQ(std::count_if(Seen.begin(), Seen.end(), [](const std::string& Line) { return Line.starts_with("Apex"); }), Case.bApexTold ? 1 : 0);
+		EXPECT_FALSE(Hero->GetCharacterMovement()->bNotifyApex) << "cleared once told, and never set by the engine";
+		Hero->Destroy();
+	}
+}
+
+TEST_F(FCharacterMovementTest, ContentDecidesWhetherAJumpMayStartAndTheLastInputStaysReadable)
+{
+	UClass* Grounded = FContentClassBuilder(TEXT("/Game/Tests/BP_Grounded"), ATestCharacter::StaticClass())
+		.Override(TEXT("CanJumpInternal"), [](ATestCharacter*) { return false; })
+		.Build();
+	ASSERT_NE(Grounded, nullptr);
+	ATestCharacter* Hero = SpawnCharacter(FVector(0.0, 0.0, StandingZ), Grounded);
+	TickUntilLanded(Hero);
+
+	Hero->Jump();
+	Tick();
+	EXPECT_EQ(Hero->GetCharacterMovement()->MovementMode, MOVE_Walking);
+	EXPECT_FALSE(Hero->CanJump());
+
+	Hero->AddMovementInput(FVector(0.0, 1.0, 0.0), 0.5f);
+	Tick(2);
+	EXPECT_EQ(Hero->GetPendingMovementInputVector(), FVector::ZeroVector);
+	EXPECT_EQ(Hero->GetLastMovementInputVector(), FVector::ZeroVector) << "the frame after, nothing was added";
+	Hero->AddMovementInput(FVector(0.0, 1.0, 0.0), 0.5f);
+	Tick();
+	EXPECT_EQ(Hero->GetLastMovementInputVector(), FVector(0.0, 0.5, 0.0)) << "kept after the movement consumed it";
 }

@@ -36,6 +36,12 @@ void ATestCharacter::FellOutOfWorld(const UDamageType& /*DmgType*/)
 	++FellOutOfWorldCount;
 }
 
+void ATestCharacter::NotifyJumpApex()
+{
+	EngineTestEvents::Record(FString::Printf(TEXT("Apex at %.0f"), GetActorLocation().Z));
+	Super::NotifyJumpApex();
+}
+
 void ATestCharacter::SetupPlayerInputComponent(UInputComponent* PlayerInputComponent)
 {
 	Super::SetupPlayerInputComponent(PlayerInputComponent);

@@ -42,6 +42,16 @@ void ACharacter::StopJumping()
 
 bool ACharacter::CanJump() const
 {
+	return CanJumpInternal();
+}
+
+void ACharacter::NotifyJumpApex()
+{
+	OnReachedJumpApex.Broadcast();
+}
+
+bool ACharacter::CanJumpInternal_Implementation() const
+{
 	if (!CharacterMovement || !(CharacterMovement->IsMovingOnGround() || CharacterMovement->IsFalling()))
 	{
 		return false;

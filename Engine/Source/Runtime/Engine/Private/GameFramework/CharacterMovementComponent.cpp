@@ -126,6 +126,11 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime, ELevelTick Tick
 		break;
 	case MOVE_Falling:
 		PhysFalling(DeltaTime, InputVector);
+		if (bNotifyApex && Velocity.Z < 0.0 && IsFalling())
+		{
+			bNotifyApex = false;
+			CharacterOwner->NotifyJumpApex();
+		}
 		break;
 	default:
 		break;

@@ -89,9 +89,9 @@ void APawn::AddMovementInput(FVector WorldDirection, float ScaleValue, bool /*bF
 
 FVector APawn::ConsumeMovementInputVector()
 {
-	const FVector Consumed = ControlInputVector;
+	LastControlInputVector = ControlInputVector;
 	ControlInputVector = FVector::ZeroVector;
-	return Consumed;
+	return LastControlInputVector;
 }
 
 void APawn::AddControllerYawInput(float Val)

@@ -13,6 +13,7 @@ class USkeletalMeshComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FLandedSignature, const FHitResult&, Hit);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FMovementModeChangedSignature, ACharacter*, Character, EMovementMode, PrevMovementMode, uint8, PreviousCustomMode);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FCharacterReachedApexSignature);
 
 /** A pawn that walks, jumps and falls: a capsule root, a mesh attached to it and a character movement component. */
 UCLASS(config = Game, BlueprintType, Blueprintable)
@@ -48,12 +49,22 @@ public:
 	UPROPERTY(BlueprintAssignable, Category = Character)
 	FMovementModeChangedSignature MovementModeChangedDelegate;
 
+	/** Broadcast by NotifyJumpApex. */
+	UPROPERTY(BlueprintAssignable, Category = Character)
+	FCharacterReachedApexSignature OnReachedJumpApex;
+
 	UFUNCTION(BlueprintCallable, Category = Character)
 	virtual void Jump();
 	UFUNCTION(BlueprintCallable, Category = Character)
 	virtual void StopJumping();
+	/** Whether a jump may start now: what CanJumpInternal answers. */
+	bool CanJump() const;
 	/** On the ground or falling, with jumps left; a fall that did not start with a jump uses up the first. */
-	virtual bool CanJump() const;
+	UFUNCTION(BlueprintNativeEvent, Category = Character, meta = (DisplayName = "CanJump"))
+	bool CanJumpInternal() const;
+	virtual bool CanJumpInternal_Implementation() const;
+	/** Raised by the movement component once a fall goes downward while its bNotifyApex is set. */
+	virtual void NotifyJumpApex();
 	virtual void CheckJumpInput(float DeltaTime);
 	virtual void ClearJumpInput(float DeltaTime);
 	/** Clears the jump input, and the jump count once the character is not falling. */

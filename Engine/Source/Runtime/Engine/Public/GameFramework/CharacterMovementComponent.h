@@ -28,6 +28,10 @@ public:
 	UPROPERTY(Transient, DuplicateTransient)
 	TObjectPtr<ACharacter> CharacterOwner;
 
+	/** Tells the character (NotifyJumpApex) once its fall goes downward; cleared when it has told. */
+	UPROPERTY(VisibleInstanceOnly, BlueprintReadWrite, Category = "Character Movement: Jumping / Falling")
+	bool bNotifyApex = false;
+
 	UPROPERTY(BlueprintReadOnly, Category = "Character Movement: MovementMode")
 	EMovementMode MovementMode = MOVE_None;
 

@@ -55,6 +55,9 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Pawn|Input")
 	virtual void AddMovementInput(FVector WorldDirection, float ScaleValue = 1.0f, bool bForce = false);
 	FVector GetPendingMovementInputVector() const { return ControlInputVector; }
+	/** The input the movement component consumed last: it stays after the consumption. */
+	UFUNCTION(BlueprintCallable, Category = "Pawn|Input")
+	FVector GetLastMovementInputVector() const { return LastControlInputVector; }
 	/** Returns the accumulated input and starts a new accumulation. */
 	virtual FVector ConsumeMovementInputVector();
 
@@ -80,4 +83,5 @@ protected:
 
 private:
 	FVector ControlInputVector = FVector::ZeroVector;
+	FVector LastControlInputVector = FVector::ZeroVector;
 };
