@@ -1,6 +1,33 @@
 #include "GameFramework/Actor.h"
 
-#include "Components/SceneComponent.h"
+#include "CollisionQueryParams.h"
+#include "Components/PrimitiveComponent.h"
+#include "Engine/HitResult.h"
+#include "Engine/World.h"
+
+namespace
+{
+	/** Where a sweep of Root to NewLocation ends: at its first blocking hit, or at NewLocation. */
+	FVector SweepTo(const AActor& Actor, const USceneComponent& Root, const FVector& NewLocation, FHitResult& OutHit)
+	{
+		const FVector Start = Root.GetComponentLocation();
+		OutHit = FHitResult(Start, NewLocation);
+		const UPrimitiveComponent* Primitive = Cast<const UPrimitiveComponent>(&Root);
+		const UWorld* World = Actor.GetWorld();
+		if (!Primitive || !World || !Primitive->IsQueryCollisionEnabled())
+		{
+			return NewLocation;
+		}
+		const FCollisionQueryParams Params(TEXT("SetActorLocation"), false, &Actor);
+		const FCollisionResponseParams ResponseParams(Primitive->GetCollisionResponseToChannels());
+		if (!World->SweepSingleByChannel(OutHit, Start, NewLocation, Primitive->GetComponentQuat(), Primitive->GetCollisionObjectType(),
+				Primitive->GetCollisionShape(), Params, ResponseParams) || OutHit.bStartPenetrating)
+		{
+			return NewLocation;
+		}
+		return OutHit.Location;
+	}
+}
 
 FVector AActor::GetActorLocation() const
 {
@@ -32,17 +59,32 @@ FVector AActor::GetActorUpVector() const
 	return RootComponent ? RootComponent->GetUpVector() : FVector::UpVector;
 }
 
-bool AActor::SetActorLocation(const FVector& NewLocation)
+bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType /*Teleport*/)
 {
 	if (!RootComponent)
 	{
 		return false;
 	}
-	RootComponent->SetWorldLocation(NewLocation);
+	FHitResult Hit(RootComponent->GetComponentLocation(), NewLocation);
+	RootComponent->SetWorldLocation(bSweep ? SweepTo(*this, *RootComponent, NewLocation, Hit) : NewLocation);
+	if (OutSweepHitResult)
+	{
+		*OutSweepHitResult = Hit;
+	}
 	return true;
 }
 
-bool AActor::SetActorRotation(FRotator NewRotation)
+bool AActor::SetActorRotation(FRotator NewRotation, ETeleportType /*Teleport*/)
+{
+	if (!RootComponent)
+	{
+		return false;
+	}
+	RootComponent->SetWorldRotation(NewRotation);
+	return true;
+}
+
+bool AActor::SetActorRotation(const FQuat& NewRotation, ETeleportType /*Teleport*/)
 {
 	if (!RootComponent)
 	{

@@ -66,6 +66,10 @@ void UCharacterMovementComponent::SetDefaultMovementMode()
 
 float UCharacterMovementComponent::GetMaxSpeed() const
 {
+	if (MovementMode == MOVE_Flying)
+	{
+		return MaxFlySpeed;
+	}
 	return IsMovingOnGround() || IsFalling() ? MaxWalkSpeed : 0.f;
 }
 
@@ -131,6 +135,9 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime, ELevelTick Tick
 			bNotifyApex = false;
 			CharacterOwner->NotifyJumpApex();
 		}
+		break;
+	case MOVE_Flying:
+		PhysFlying(DeltaTime, InputVector);
 		break;
 	default:
 		break;
@@ -209,6 +216,30 @@ void UCharacterMovementComponent::PhysFalling(float DeltaTime, const FVector& In
 			return;
 		}
 		// A wall or a ceiling takes the part of the velocity that goes into it; the rest of the move slides along it.
+		Velocity = FVector::VectorPlaneProject(Velocity, Hit.Normal);
+		Delta = FVector::VectorPlaneProject(Delta * (1.0 - Hit.Time), Hit.Normal);
+		SafeMoveUpdatedComponent(Delta, Hit);
+	}
+}
+
+void UCharacterMovementComponent::PhysFlying(float DeltaTime, const FVector& InputVector)
+{
+	if (!InputVector.IsNearlyZero())
+	{
+		Velocity = InputVector.GetClampedToMaxSize(1.0) * MaxFlySpeed;
+	}
+	else
+	{
+		const double Speed = Velocity.Size();
+		const double Braked = FMath::Max(0.0, Speed - double(BrakingDecelerationFlying) * DeltaTime);
+		Velocity = Speed > 0.0 ? Velocity * (Braked / Speed) : FVector::ZeroVector;
+	}
+	FVector Delta = Velocity * DeltaTime;
+	FHitResult Hit;
+	SafeMoveUpdatedComponent(Delta, Hit);
+	if (Hit.IsValidBlockingHit())
+	{
+		// What blocks the flight takes the part of the move that goes into it; the rest slides along it.
 		Velocity = FVector::VectorPlaneProject(Velocity, Hit.Normal);
 		Delta = FVector::VectorPlaneProject(Delta * (1.0 - Hit.Time), Hit.Normal);
 		SafeMoveUpdatedComponent(Delta, Hit);

@@ -71,7 +71,7 @@ void AController::OnPossess(APawn* InPawn)
 	InPawn->PossessedBy(this);
 	SetPawn(InPawn);
 	SetControlRotation(InPawn->GetActorRotation());
-	InPawn->Restart();
+	InPawn->DispatchRestart();
 }
 
 void AController::OnUnPossess()

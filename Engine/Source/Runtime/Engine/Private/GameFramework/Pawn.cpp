@@ -51,6 +51,17 @@ void APawn::Restart()
 	}
 }
 
+void APawn::DispatchRestart()
+{
+	Restart();
+	NotifyRestarted();
+}
+
+void APawn::NotifyRestarted()
+{
+	ReceiveRestartedDelegate.Broadcast(this);
+}
+
 FRotator APawn::GetControlRotation() const
 {
 	return Controller ? Controller->GetControlRotation() : FRotator::ZeroRotator;

@@ -60,6 +60,15 @@ enum class ESpawnActorCollisionHandlingMethod : uint8
 	DontSpawnIfColliding,
 };
 
+/** What a move does to a simulated body's velocity: keep it from the move, keep it as it was, or reset it. */
+UENUM()
+enum class ETeleportType : uint8
+{
+	None,
+	TeleportPhysics,
+	ResetPhysics,
+};
+
 UENUM()
 enum class EAttachmentRule : uint8
 {

@@ -15,6 +15,7 @@ class APawn;
 class FTimerManager;
 class UActorComponent;
 class UDamageType;
+struct FHitResult;
 class UGameInstance;
 class UInputComponent;
 class ULevel;
@@ -152,9 +153,13 @@ public:
 	FVector GetActorForwardVector() const;
 	FVector GetActorRightVector() const;
 	FVector GetActorUpVector() const;
-	/** False without a root component. */
-	bool SetActorLocation(const FVector& NewLocation);
-	bool SetActorRotation(FRotator NewRotation);
+	/**
+	 * False without a root component. A sweep moves a colliding root only as far as the first blocking hit, which
+	 * OutSweepHitResult receives. Nothing is simulated, so the teleport type changes nothing here.
+	 */
+	bool SetActorLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorRotation(FRotator NewRotation, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorRotation(const FQuat& NewRotation, ETeleportType Teleport = ETeleportType::None);
 	bool SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotation);
 	bool SetActorTransform(const FTransform& NewTransform);
 	/** The root component's velocity. */

@@ -14,7 +14,8 @@ class ACharacter;
  * (clamped to unit length) times MaxWalkSpeed, follows walkable ramps, steps up to MaxStepHeight, slides along walls,
  * and keeps the capsule hovering 1.9 to 2.4 units above the floor a downward sweep finds; with no walkable floor
  * within MaxStepHeight it falls. Falling adds gravity, steers by AirControl, slides along walls and lands on the first
- * walkable blocking surface it sweeps into. A character that starts a tick below the world's KillZ falls out of the
+ * walkable blocking surface it sweeps into. Flying moves by the input in all three axes at up to MaxFlySpeed, with no
+ * gravity and no floor, slides along what blocks it, and brakes by BrakingDecelerationFlying without input. A character that starts a tick below the world's KillZ falls out of the
  * world, once per fall, and stays put.
  */
 UCLASS(ClassGroup = Movement, meta = (BlueprintSpawnableComponent))
@@ -55,6 +56,13 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement: Jumping / Falling", meta = (ClampMin = "0", ClampMax = "1"))
 	float AirControl = 0.05f;
 
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement: Flying", meta = (ClampMin = "0"))
+	float MaxFlySpeed = 600.f;
+
+	/** Units per second squared by which a flying character slows down without input. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement: Flying", meta = (ClampMin = "0"))
+	float BrakingDecelerationFlying = 0.f;
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement (General Settings)")
 	float GravityScale = 1.f;
 
@@ -82,6 +90,7 @@ protected:
 	virtual void OnMovementModeChanged(EMovementMode PreviousMovementMode, uint8 PreviousCustomMode);
 	virtual void PhysWalking(float DeltaTime, const FVector& InputVector);
 	virtual void PhysFalling(float DeltaTime, const FVector& InputVector);
+	virtual void PhysFlying(float DeltaTime, const FVector& InputVector);
 	/** Landed on the character, then walking. */
 	virtual void ProcessLanded(const FHitResult& Hit);
 

@@ -9,6 +9,8 @@ class AController;
 class UInputComponent;
 class UPawnMovementComponent;
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FPawnRestartedSignature, APawn*, Pawn);
+
 /** An actor a controller can possess: it takes movement input and, for a local player, binds player input. */
 UCLASS(config = Game, BlueprintType, Blueprintable)
 class ENGINE_API APawn : public AActor
@@ -31,6 +33,10 @@ public:
 	UPROPERTY()
 	TObjectPtr<AController> Controller;
 
+	/** Broadcast once a restart is done, so its player input component is bound by then. */
+	UPROPERTY(BlueprintAssignable, Category = Pawn)
+	FPawnRestartedSignature ReceiveRestartedDelegate;
+
 	AController* GetController() const { return Controller; }
 	template<class T>
 	T* GetController() const
@@ -45,6 +51,9 @@ public:
 	virtual void UnPossessed();
 	/** Called on possession: stops movement and, for a local player, creates and binds the player input component. */
 	virtual void Restart();
+	/** Restart, then NotifyRestarted; how a possession restarts its pawn. */
+	void DispatchRestart();
+	virtual void NotifyRestarted();
 
 	/** The controller's rotation, or zero without a controller. */
 	virtual FRotator GetControlRotation() const;
