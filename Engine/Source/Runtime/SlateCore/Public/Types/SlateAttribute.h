@@ -6,6 +6,19 @@
 
 class SWidget;
 
+/** When a new value counts as a change. Texts compare by their display string, as the engine compares them deeply. */
+template <typename ObjectType>
+struct TSlateAttributeComparePredicate
+{
+	static bool IdenticalTo(const ObjectType& Lhs, const ObjectType& Rhs) { return Lhs == Rhs; }
+};
+
+template <>
+struct TSlateAttributeComparePredicate<FText>
+{
+	static bool IdenticalTo(const FText& Lhs, const FText& Rhs) { return Lhs.IdenticalTo(Rhs) || Lhs.ToString().Equals(Rhs.ToString(), ESearchCase::CaseSensitive); }
+};
+
 /** The part of a member attribute the owning widget polls each prepass while it is bound. */
 class SLATECORE_API FSlateAttributeBase
 {
@@ -36,7 +49,7 @@ public:
 	void Set(SWidget& Widget, const ObjectType& NewValue)
 	{
 		Unbind(Widget);
-		if (!(Value == NewValue))
+		if (!TSlateAttributeComparePredicate<ObjectType>::IdenticalTo(Value, NewValue))
 		{
 			Value = NewValue;
 			InvalidateOwner(Widget);
@@ -77,7 +90,7 @@ public:
 			return;
 		}
 		ObjectType NewValue = Getter.Execute();
-		if (!(Value == NewValue))
+		if (!TSlateAttributeComparePredicate<ObjectType>::IdenticalTo(Value, NewValue))
 		{
 			Value = MoveTemp(NewValue);
 			InvalidateOwner(Widget);
