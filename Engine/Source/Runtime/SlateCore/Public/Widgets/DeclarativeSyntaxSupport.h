@@ -6,6 +6,8 @@
 #include "Rendering/SlateRenderTransform.h"
 #include "Widgets/SWidget.h"
 
+#include <tuple>
+
 /** The arguments every widget takes. */
 struct SLATECORE_API FSlateBaseNamedArgs
 {
@@ -121,30 +123,39 @@ public: \
 		return static_cast<WidgetArgsType&>(*this); \
 	}
 
-/** Builds a widget from its arguments: SNew(SBox).WidthOverride(10)[ Child ]. */
-template <typename WidgetType>
+/**
+ * Builds a widget: SNew(SBox).WidthOverride(10)[ Child ]. Arguments after the widget type go to Construct after the
+ * declarative ones, as in SNew(SObjectWidget, this).
+ */
+template <typename WidgetType, typename... ConstructArgTypes>
 struct TSlateDecl
 {
-	TSlateDecl() : Widget(MakeShared<WidgetType>()) {}
+	explicit TSlateDecl(ConstructArgTypes... InConstructArgs) : Widget(MakeShared<WidgetType>()), ConstructArgs(MoveTemp(InConstructArgs)...) {}
+
+	template <typename AssignType>
+	const TSlateDecl& Expose(AssignType& OutVar) const
+	{
+		OutVar = Widget;
+		return *this;
+	}
 
 	TSharedRef<WidgetType> operator<<=(typename WidgetType::FArguments& InArgs) const
 	{
 		Widget->SWidgetConstruct(InArgs);
-		Widget->Construct(InArgs);
+		std::apply([this, &InArgs](const ConstructArgTypes&... Args) { Widget->Construct(InArgs, Args...); }, ConstructArgs);
 		return Widget;
 	}
 	TSharedRef<WidgetType> operator<<=(typename WidgetType::FArguments&& InArgs) const { return *this <<= InArgs; }
 
 	TSharedRef<WidgetType> Widget;
+	std::tuple<ConstructArgTypes...> ConstructArgs;
 };
 
-template <typename WidgetType, typename AssignType>
-TSlateDecl<WidgetType> MakeAssignDecl(AssignType& OutVar)
+template <typename WidgetType, typename... ConstructArgTypes>
+TSlateDecl<WidgetType, std::decay_t<ConstructArgTypes>...> MakeTDecl(ConstructArgTypes&&... InConstructArgs)
 {
-	TSlateDecl<WidgetType> Decl;
-	OutVar = Decl.Widget;
-	return Decl;
+	return TSlateDecl<WidgetType, std::decay_t<ConstructArgTypes>...>(Forward<ConstructArgTypes>(InConstructArgs)...);
 }
 
-#define SNew(WidgetType, ...) TSlateDecl<WidgetType>() <<= typename WidgetType::FArguments(__VA_ARGS__)
-#define SAssignNew(ExposeAs, WidgetType, ...) MakeAssignDecl<WidgetType>(ExposeAs) <<= typename WidgetType::FArguments(__VA_ARGS__)
+#define SNew(WidgetType, ...) MakeTDecl<WidgetType>(__VA_ARGS__) <<= typename WidgetType::FArguments()
+#define SAssignNew(ExposeAs, WidgetType, ...) MakeTDecl<WidgetType>(__VA_ARGS__).Expose(ExposeAs) <<= typename WidgetType::FArguments()
