@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoreTestPrinters.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Widgets/SWindow.h"
 

@@ -1,3 +1,4 @@
+#include "CoreTestPrinters.h"
 #include "Debugging/SlateDebugging.h"
 #include "Fonts/FontMeasure.h"
 #include "Input/HittestGrid.h"
