@@ -12,7 +12,6 @@ static constexpr int32 ContentZOrder = -1;
 void SWindow::Construct(const FArguments& InArgs)
 {
 	ClientSize = InArgs._ClientSize;
-	Title = InArgs._Title;
 	ChildSlot[SAssignNew(WindowOverlay, SOverlay)];
 	WindowOverlay->AddSlot(ContentZOrder).Expose(ContentSlot)[InArgs._Content.Widget];
 }

@@ -15,24 +15,20 @@ class SLATE_API SWindow : public SCompoundWidget
 	SLATE_DECLARE_WIDGET(SWindow, SCompoundWidget)
 
 public:
-	SLATE_BEGIN_ARGS(SWindow) : _ClientSize(FVector2D(1280.0, 720.0)), _Title(FText::GetEmpty()) {}
+	SLATE_BEGIN_ARGS(SWindow) : _ClientSize(FVector2D(1280.0, 720.0)) {}
 	SLATE_ARGUMENT(FVector2D, ClientSize)
-	SLATE_ATTRIBUTE(FText, Title)
 	SLATE_DEFAULT_SLOT(FArguments, Content)
 	SLATE_END_ARGS()
 
 	void Construct(const FArguments& InArgs);
 
 	void SetContent(TSharedRef<SWidget> InContent);
-	TSharedRef<const SWidget> GetContent() const { return ContentSlot->GetWidget(); }
 	/** A slot above the content and above every overlay slot of a lower or equal z-order. */
 	SOverlay::FScopedWidgetSlotArguments AddOverlaySlot(const int32 ZOrder = INDEX_NONE);
 	/** True when the widget was in an overlay slot. */
 	bool RemoveOverlaySlot(const TSharedRef<SWidget>& InContent);
 
 	FVector2D GetClientSizeInScreen() const { return ClientSize; }
-	void Resize(FVector2D NewClientSize) { ClientSize = NewClientSize; }
-	FText GetTitle() const { return Title.Get(); }
 	FGeometry GetWindowGeometryInScreen() const { return FGeometry::MakeRoot(ClientSize, FSlateLayoutTransform()); }
 
 	/** The elements the last paint recorded. */
@@ -41,7 +37,6 @@ public:
 
 private:
 	FVector2D ClientSize;
-	TAttribute<FText> Title;
 	TSharedPtr<SOverlay> WindowOverlay;
 	SOverlay::FOverlaySlot* ContentSlot = nullptr;
 	FSlateWindowElementList DrawElements;

@@ -30,7 +30,6 @@ struct SLATECORE_API FMargin
 	template<EOrientation Orientation>
 	float GetTotalSpaceAlong() const { return Orientation == Orient_Horizontal ? Left + Right : Top + Bottom; }
 
-	FMargin operator+(const FMargin& Other) const { return FMargin(Left + Other.Left, Top + Other.Top, Right + Other.Right, Bottom + Other.Bottom); }
 	bool operator==(const FMargin& Other) const
 	{
 		return Left == Other.Left && Top == Other.Top && Right == Other.Right && Bottom == Other.Bottom;

@@ -41,7 +41,6 @@ public:
 	FScopedWidgetSlotArguments AddSlot(int32 ZOrder = INDEX_NONE);
 	/** Removes the slot holding the widget; true when there was one. */
 	bool RemoveSlot(TSharedRef<SWidget> Widget);
-	void ClearChildren() { Children.Empty(); }
 	int32 GetNumWidgets() const { return Children.Num(); }
 
 	//~ Begin SWidget Interface

@@ -42,11 +42,6 @@ TSharedRef<SWindow> FSlateApplication::AddWindow(TSharedRef<SWindow> InSlateWind
 	return InSlateWindow;
 }
 
-void FSlateApplication::RequestDestroyWindow(TSharedRef<SWindow> WindowToDestroy)
-{
-	Windows.Remove(WindowToDestroy);
-}
-
 TSharedPtr<SWindow> FSlateApplication::GetActiveTopLevelWindow() const
 {
 	return Windows.Num() > 0 ? Windows.Last().ToSharedPtr() : nullptr;

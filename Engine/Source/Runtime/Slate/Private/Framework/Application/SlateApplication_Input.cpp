@@ -62,7 +62,6 @@ TArray<FArrangedWidget> FSlateApplication::GetFocusPath(uint32 UserIndex) const
 
 void FSlateApplication::UpdateCursor(const FPointerEvent& MouseEvent)
 {
-	LastCursorPosition = CursorPosition;
 	CursorPosition = MouseEvent.GetScreenSpacePosition();
 	StaticCastSharedRef<FHeadlessCursor>(PlatformCursor)->SetExactPosition(CursorPosition);
 }
@@ -238,15 +237,6 @@ bool FSlateApplication::ProcessMouseMoveEvent(const FPointerEvent& MouseEvent)
 	UpdateHover(HittestGrid.GetBubblePath(MouseEvent.GetScreenSpacePosition()), MouseEvent);
 	const TArray<FArrangedWidget> Path = LocateWidgetsForPointer(MouseEvent);
 	const FReply Reply = Bubble(Path, [&](const FArrangedWidget& W) { return W.Widget->OnMouseMove(W.Geometry, MouseEvent); });
-	ProcessReply(Reply, Path, &MouseEvent, MouseEvent.GetUserIndex());
-	return Reply.IsEventHandled();
-}
-
-bool FSlateApplication::ProcessMouseWheelOrGestureEvent(const FPointerEvent& MouseEvent)
-{
-	UpdateCursor(MouseEvent);
-	const TArray<FArrangedWidget> Path = LocateWidgetsForPointer(MouseEvent);
-	const FReply Reply = Bubble(Path, [&](const FArrangedWidget& W) { return W.Widget->OnMouseWheel(W.Geometry, MouseEvent); });
 	ProcessReply(Reply, Path, &MouseEvent, MouseEvent.GetUserIndex());
 	return Reply.IsEventHandled();
 }

@@ -41,11 +41,6 @@ void SBorder::Construct(const FArguments& InArgs)
 	ChildSlot.HAlign(InArgs._HAlign).VAlign(InArgs._VAlign).Padding(InArgs._Padding)[InArgs._Content.Widget];
 }
 
-void SBorder::ClearContent()
-{
-	ChildSlot.DetachWidget();
-}
-
 int32 SBorder::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
 	int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
 {

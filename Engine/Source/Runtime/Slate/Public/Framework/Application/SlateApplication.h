@@ -31,14 +31,10 @@ public:
 	// Windows
 
 	TSharedRef<SWindow> AddWindow(TSharedRef<SWindow> InSlateWindow);
-	void RequestDestroyWindow(TSharedRef<SWindow> WindowToDestroy);
 	TSharedPtr<SWindow> GetActiveTopLevelWindow() const;
-	const TArray<TSharedRef<SWindow>>& GetTopLevelWindows() const { return Windows; }
 
 	/** Runs the preprocessors' tick, then lays out, ticks and paints every window. */
 	void Tick(float DeltaTime);
-	double GetCurrentTime() const { return CurrentTime; }
-	float GetDeltaTime() const { return DeltaTime; }
 
 	// Users and focus
 
@@ -52,7 +48,6 @@ public:
 	void SetAllUserFocus(const TSharedPtr<SWidget>& WidgetToFocus, EFocusCause ReasonFocusIsChanging = EFocusCause::SetDirectly);
 	void ClearUserFocus(uint32 UserIndex, EFocusCause ReasonFocusIsChanging = EFocusCause::Cleared);
 	TSharedPtr<SWidget> GetUserFocusedWidget(uint32 UserIndex) const;
-	TSharedPtr<SWidget> GetKeyboardFocusedWidget() const { return GetUserFocusedWidget(0); }
 
 	// Input preprocessors
 
@@ -66,19 +61,16 @@ public:
 	bool ProcessMouseButtonUpEvent(const FPointerEvent& MouseEvent);
 	bool ProcessMouseButtonDoubleClickEvent(const FPointerEvent& MouseEvent);
 	bool ProcessMouseMoveEvent(const FPointerEvent& MouseEvent);
-	bool ProcessMouseWheelOrGestureEvent(const FPointerEvent& MouseEvent);
 	bool ProcessAnalogInputEvent(const FAnalogInputEvent& InAnalogInputEvent);
 	bool ProcessKeyDownEvent(const FKeyEvent& InKeyEvent);
 	bool ProcessKeyUpEvent(const FKeyEvent& InKeyEvent);
 	bool ProcessKeyCharEvent(const FCharacterEvent& InCharacterEvent);
 
 	FVector2D GetCursorPos() const { return CursorPosition; }
-	FVector2D GetLastCursorPos() const { return LastCursorPosition; }
 	const TSet<FKey>& GetPressedMouseButtons() const { return PressedMouseButtons; }
 	TSharedRef<ICursor> GetPlatformCursor() const { return PlatformCursor; }
 	/** How far, in slate units, the pointer moves with the button held before a drag is detected. */
 	float GetDragTriggerDistance() const { return DragTriggerDistance; }
-	TSharedPtr<SWidget> GetMouseCaptor() const { return MouseCaptor.Pin(); }
 
 	//~ Begin FSlateApplicationBase Interface
 	bool HasUserFocus(const SWidget* Widget, int32 UserIndex) const override;
@@ -121,7 +113,6 @@ private:
 	TOptional<FDragDetector> DragDetector;
 	TSet<FKey> PressedMouseButtons;
 	FVector2D CursorPosition;
-	FVector2D LastCursorPosition;
 	TSharedRef<ICursor> PlatformCursor;
 	double CurrentTime = 0.0;
 	float DeltaTime = 0.f;

@@ -51,7 +51,6 @@ public:
 	}
 	NullableOptionType GetSelectedItem() const { return SelectedItem; }
 	void ClearSelection() { SetSelectedItem(NullableOptionType()); }
-	void SetOptionsSource(const TArray<OptionType>* InOptionsSource) { OptionsSource = InOptionsSource; }
 	/** Drops a selection that is no longer among the options. */
 	void RefreshOptions()
 	{
@@ -60,7 +59,6 @@ public:
 			ClearSelection();
 		}
 	}
-	bool IsOpen() const { return false; }
 	TSharedRef<SWidget> GenerateWidgetFor(OptionType Item) const { return OnGenerateWidget.IsBound() ? OnGenerateWidget.Execute(Item) : SNullWidget::NullWidget; }
 
 private:

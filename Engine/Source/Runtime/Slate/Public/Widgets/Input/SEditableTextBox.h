@@ -42,8 +42,6 @@ public:
 	void SetHintText(const TAttribute<FText>& InHintText);
 	void SetIsReadOnly(TAttribute<bool> InIsReadOnly) { bIsReadOnly = InIsReadOnly; }
 	void SetStyle(const FEditableTextBoxStyle* InStyle);
-	void SetOnTextChanged(FOnTextChanged Callback) { OnTextChanged = Callback; }
-	void SetOnTextCommitted(FOnTextCommitted Callback) { OnTextCommitted = Callback; }
 
 	//~ Begin SWidget Interface
 	bool SupportsKeyboardFocus() const override { return true; }

@@ -37,10 +37,7 @@ public:
 	void Construct(const FArguments& InArgs);
 
 	void SetContent(TSharedRef<SWidget> InContent) { ChildSlot[InContent]; }
-	const TSharedRef<SWidget>& GetContent() const { return ChildSlot.GetWidget(); }
-	void ClearContent();
 	void SetBorderImage(TAttribute<const FSlateBrush*> InBorderImage) { BorderImage.Assign(*this, InBorderImage); }
-	const FSlateBrush* GetBorderImage() const { return BorderImage.Get(); }
 	void SetBorderBackgroundColor(TAttribute<FSlateColor> InColorAndOpacity) { BorderBackgroundColor.Assign(*this, InColorAndOpacity); }
 	void SetPadding(TAttribute<FMargin> InPadding) { ChildSlot.SetPadding(InPadding); }
 	void SetHAlign(EHorizontalAlignment HAlign) { ChildSlot.SetHorizontalAlignment(HAlign); }

@@ -36,8 +36,6 @@ public:
 	void SetHeightOverride(TAttribute<FOptionalSize> InHeightOverride) { HeightOverride.Assign(*this, InHeightOverride); }
 	void SetMinDesiredWidth(TAttribute<FOptionalSize> InMinDesiredWidth) { MinDesiredWidth.Assign(*this, InMinDesiredWidth); }
 	void SetMinDesiredHeight(TAttribute<FOptionalSize> InMinDesiredHeight) { MinDesiredHeight.Assign(*this, InMinDesiredHeight); }
-	void SetMaxDesiredWidth(TAttribute<FOptionalSize> InMaxDesiredWidth) { MaxDesiredWidth.Assign(*this, InMaxDesiredWidth); }
-	void SetMaxDesiredHeight(TAttribute<FOptionalSize> InMaxDesiredHeight) { MaxDesiredHeight.Assign(*this, InMaxDesiredHeight); }
 
 	//~ Begin SWidget Interface
 	FChildren* GetChildren() override { return &ChildSlot; }

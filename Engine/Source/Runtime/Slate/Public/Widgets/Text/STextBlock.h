@@ -25,7 +25,6 @@ public:
 	void SetText(TAttribute<FText> InText) { BoundText.Assign(*this, InText); }
 	void SetFont(TAttribute<FSlateFontInfo> InFont) { Font.Assign(*this, InFont); }
 	void SetColorAndOpacity(TAttribute<FSlateColor> InColorAndOpacity) { ColorAndOpacity.Assign(*this, InColorAndOpacity); }
-	const FSlateFontInfo& GetFont() const { return Font.Get(); }
 
 protected:
 	//~ Begin SWidget Interface

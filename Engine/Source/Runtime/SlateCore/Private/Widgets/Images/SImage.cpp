@@ -29,7 +29,6 @@ void SImage::Construct(const FArguments& InArgs)
 	Image.Assign(*this, InArgs._Image);
 	ColorAndOpacity.Assign(*this, InArgs._ColorAndOpacity);
 	DesiredSizeOverride.Assign(*this, InArgs._DesiredSizeOverride);
-	SetOnMouseButtonDown(InArgs._OnMouseButtonDown);
 }
 
 int32 SImage::OnPaint(const FPaintArgs&, const FGeometry& AllottedGeometry, const FSlateRect&, FSlateWindowElementList& OutDrawElements, int32 LayerId,
