@@ -224,3 +224,37 @@ TEST(SlateCoreDrawElements, BoxesSkipMissingBrushesAndTextMeasuresWithTheRealFon
 	EXPECT_NEAR(Measure->Measure(FString(TEXT("a\nb")), FSlateFontInfo(12.f)).Y, 2 * Narrow.Y, 1e-6);
 	EXPECT_EQ(Measure->Measure(FString(), FSlateFontInfo(12.f)), FVector2D::ZeroVector);
 }
+
+TEST(SlateCoreSlots, SlotPaddingIsRegisteredAndInvalidatesLayoutOnlyWhenItChanges)
+{
+	const FSlateAttributeDescriptor::FContainer* Container = SOverlay::StaticWidgetClass().GetAttributeDescriptor().FindContainer(TEXT("Children"));
+	ASSERT_NE(Container, nullptr);
+	ASSERT_EQ(Container->SlotAttributes.Num(), 1);
+	EXPECT_EQ(Container->SlotAttributes[0].Name, FName(TEXT("Slot.Padding")));
+
+	SOverlay::FOverlaySlot* Slot = nullptr;
+	TSharedRef<SOverlay> Overlay = SNew(SOverlay) + SOverlay::Slot().Expose(Slot).Padding(4)[SNew(STestLeaf)];
+	ASSERT_NE(Slot, nullptr);
+	FInvalidationLog Log(*Overlay);
+	Slot->SetPadding(FMargin(4));
+	Slot->SetHorizontalAlignment(HAlign_Fill);
+	EXPECT_TRUE(Log.Reasons.IsEmpty());
+	Slot->SetPadding(FMargin(5));
+	Slot->SetVerticalAlignment(VAlign_Bottom);
+	EXPECT_EQ(Log.Reasons, (TArray<EInvalidateWidgetReason>{EInvalidateWidgetReason::Layout, EInvalidateWidgetReason::Layout}));
+}
+
+TEST(SlateCoreGeometry, AChildsRenderTransformAppliesAroundItsPivotWithoutMovingItsLayout)
+{
+	TSharedRef<STestLeaf> Leaf = SNew(STestLeaf).Size(FVector2D(20, 10));
+	Leaf->SetRenderTransform(FSlateRenderTransform(2.f));
+	Leaf->SetRenderTransformPivot(FVector2D(0.5, 0.5));
+	TSharedRef<SOverlay> Overlay = SNew(SOverlay) + SOverlay::Slot().HAlign(HAlign_Left).VAlign(VAlign_Top).Padding(10)[Leaf];
+	Overlay->SlatePrepass();
+
+	FArrangedChildren Arranged(EVisibility::Visible);
+	Overlay->ArrangeChildren(FGeometry::MakeRoot(FVector2D(100, 100), FSlateLayoutTransform()), Arranged);
+	ASSERT_EQ(Arranged.Num(), 1);
+	EXPECT_EQ(Arranged[0].Geometry.GetLayoutBoundingRect(), FSlateRect(10, 10, 30, 20));
+	EXPECT_EQ(Arranged[0].Geometry.GetRenderBoundingRect(), FSlateRect(0, 5, 40, 25));
+}
