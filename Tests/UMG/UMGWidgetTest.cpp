@@ -184,6 +184,16 @@ TEST_F(FUMGTest, ComboBoxStringIgnoresAnIndexOutsideItsOptionsAndReportsSelectio
 
 	Combo->ClearOptions();
 	EXPECT_EQ(Combo->GetSelectedIndex(), INDEX_NONE);
+
+	// A content class's default options are the first ones of every instance.
+	UClass* Class = FContentClassBuilder(TEXT("/Game/UI/WBP_Difficulty"), UComboBoxString::StaticClass())
+		.Default(TEXT("DefaultOptions"), TArray<FString>{TEXT("Easy"), TEXT("Hard")})
+		.Register();
+	ASSERT_NE(Class, nullptr);
+	UComboBoxString* FromContent = NewObject<UComboBoxString>(GetTransientPackage(), Class);
+	FromContent->AddOption(TEXT("Custom"));
+	EXPECT_EQ(FromContent->GetOptionAtIndex(0), FString(TEXT("Easy")));
+	EXPECT_EQ(FromContent->GetOptionCount(), 3);
 	EXPECT_EQ(Combo->GetSelectedOption(), FString());
 }
 

@@ -22,15 +22,12 @@ TSharedRef<SWidget> UComboBoxString::RebuildWidget()
 	return MyComboBox.ToSharedRef();
 }
 
-void UComboBoxString::SynchronizeProperties()
+void UComboBoxString::PostInitProperties()
 {
-	Super::SynchronizeProperties();
-	if (Options.Num() == 0)
+	Super::PostInitProperties();
+	for (const FString& DefaultOption : DefaultOptions)
 	{
-		for (const FString& DefaultOption : DefaultOptions)
-		{
-			AddOption(DefaultOption);
-		}
+		AddOption(DefaultOption);
 	}
 }
 

@@ -54,9 +54,9 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "ComboBox")
 	int32 GetSelectedIndex() const;
 
-	//~ Begin UWidget Interface
-	void SynchronizeProperties() override;
-	//~ End UWidget Interface
+	//~ Begin UObject Interface
+	void PostInitProperties() override;
+	//~ End UObject Interface
 
 	//~ Begin UVisual Interface
 	void ReleaseSlateResources(bool bReleaseChildren) override;
