@@ -26,6 +26,7 @@ namespace
 		bool bHandleDrag = false;
 		bool bCapture = false;
 		bool bFocusable = false;
+		bool bHandleDoubleClick = false;
 
 		FReply OnPreviewMouseButtonDown(const FGeometry&, const FPointerEvent&) override { return Record(TEXT("PreviewDown"), bHandlePreviewDown); }
 		FReply OnMouseButtonDown(const FGeometry&, const FPointerEvent&) override
@@ -47,6 +48,8 @@ namespace
 			return bCapture ? Reply.ReleaseMouseCapture() : Reply;
 		}
 		FReply OnMouseMove(const FGeometry&, const FPointerEvent&) override { return Record(TEXT("Move"), false); }
+		FReply OnMouseButtonDoubleClick(const FGeometry&, const FPointerEvent&) override { return Record(TEXT("DoubleClick"), bHandleDoubleClick); }
+		FReply OnAnalogValueChanged(const FGeometry&, const FAnalogInputEvent&) override { return Record(TEXT("Analog"), false); }
 		FReply OnDragDetected(const FGeometry&, const FPointerEvent&) override { return Record(TEXT("Drag"), bHandleDrag); }
 		void OnMouseEnter(const FGeometry&, const FPointerEvent&) override { Record(TEXT("Enter"), false); }
 		void OnMouseLeave(const FPointerEvent&) override { Record(TEXT("Leave"), false); }
@@ -281,4 +284,27 @@ TEST_F(FSlateInputTest, EditableTextBoxTypesCommitsOnEnterAndOnFocusLoss)
 	TextBox->SetText(FText::FromString(TEXT("set")));
 	EXPECT_EQ(Changes.Num(), 4);
 	EXPECT_EQ(TextBox->GetText().ToString(), FString(TEXT("set")));
+}
+
+TEST_F(FSlateInputTest, DoubleClickBubblesAndAnUnansweredOneCountsAsAPress)
+{
+	Inner->bHandleDoubleClick = true;
+	App().ProcessMouseButtonDoubleClickEvent(MakePointer(FVector2D(150, 150), EKeys::LeftMouseButton));
+	EXPECT_EQ(Log, FEventLog{TEXT("Inner:DoubleClick")});
+
+	Log.Reset();
+	Inner->bHandleDoubleClick = false;
+	App().ProcessMouseButtonDoubleClickEvent(MakePointer(FVector2D(150, 150), EKeys::LeftMouseButton));
+	EXPECT_EQ(Log, (FEventLog{TEXT("Inner:DoubleClick"), TEXT("Outer:DoubleClick"), TEXT("Outer:PreviewDown"), TEXT("Inner:PreviewDown"), TEXT("Inner:Down"),
+					   TEXT("Outer:Down")}));
+}
+
+TEST_F(FSlateInputTest, AnalogValuesBubbleUpTheFocusPathOfTheirUser)
+{
+	App().GetOrCreateUser(1);
+	App().SetUserFocus(1, Inner);
+	App().ProcessAnalogInputEvent(FAnalogInputEvent(EKeys::Gamepad_RightX, 0, 1.f));
+	EXPECT_TRUE(Log.IsEmpty());
+	App().ProcessAnalogInputEvent(FAnalogInputEvent(EKeys::Gamepad_RightX, 1, 1.f));
+	EXPECT_EQ(Log, (FEventLog{TEXT("Inner:Analog"), TEXT("Outer:Analog")}));
 }
