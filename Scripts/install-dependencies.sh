@@ -13,6 +13,10 @@ command -v python3 >/dev/null || missing+=(python3)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
 [ -f /usr/include/bullet/btBulletCollisionCommon.h ] || missing+=(libbullet-dev)
 ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.asan-x86_64.a >/dev/null 2>&1 || missing+=(libclang-rt-dev)
+# The interface stand-in measures text with FreeType over DejaVu Sans and rasterizes screenshots with Cairo.
+[ -f /usr/include/freetype2/ft2build.h ] || missing+=(libfreetype-dev)
+[ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || missing+=(fonts-dejavu-core)
+[ -f /usr/include/cairo/cairo.h ] || missing+=(libcairo2-dev)
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

@@ -97,18 +97,22 @@ TEST(DateTime, ParseEngineFormat)
 	ASSERT_TRUE(FDateTime::Parse(TEXT("2024.2.3-4.5.6:78"), Parsed));
 	ExpectComponents(Parsed, 2024, 2, 3, 4, 5, 6, 78);
 
+	// Any of the engine's separators, runs of them included, divide the fields.
+	ASSERT_TRUE(FDateTime::Parse(TEXT("2000.2.1.0.0.0"), Parsed));
+	ExpectComponents(Parsed, 2000, 2, 1, 0, 0, 0, 0);
+	ASSERT_TRUE(FDateTime::Parse(TEXT("-2024-01-02 03:04:05 "), Parsed));
+	ExpectComponents(Parsed, 2024, 1, 2, 3, 4, 5, 0);
+
 	const TCHAR* const Bad[] = {
 		TEXT(""),
 		TEXT("2023.02.29-00.00.00"),
 		TEXT("2024.01.01"),
-		TEXT("2024.01.01-00.00.00 "),
-		TEXT("2024.01.01-00.00.00:"),
 		TEXT("2024.01.01-00.00.00:1000"),
-		TEXT("2024-01-01-00.00.00"),
 		TEXT("2024.01.01-24.00.00"),
-		TEXT("-2024.01.01-00.00.00"),
-		TEXT("2024.001.01-00.00.00"),
+		TEXT("2024.01.01-00.00.00.1.2"),
+		TEXT("2024.01.01-00.00.0x"),
 		TEXT("year.01.01-00.00.00"),
+		TEXT("0.1.1.0.0.0"),
 	};
 	for (const TCHAR* Text : Bad)
 	{

@@ -272,7 +272,8 @@ TEST(StringTest, NumbersToAndFromText)
 	};
 	const FNumericCase NumericCases[] = {
 		{TEXT("42"), true}, {TEXT("-4.5"), true}, {TEXT("+.5"), true}, {TEXT("1."), true},
-		{TEXT(""), false}, {TEXT("-"), false}, {TEXT("."), false}, {TEXT("1.2.3"), false},
+		{TEXT("-"), true}, {TEXT("."), true}, {TEXT("+"), true},
+		{TEXT(""), false}, {TEXT("1.2.3"), false}, {TEXT("--1"), false},
 		{TEXT("1e5"), false}, {TEXT(" 1"), false}, {TEXT("12a"), false},
 	};
 	for (const FNumericCase& Case : NumericCases)

@@ -28,6 +28,7 @@
 #include "Templates/SharedPointer.h"
 #include "Templates/Sorting.h"
 #include "Templates/Tuple.h"
+#include "Templates/UniquePtr.h"
 #include "Templates/TypeHash.h"
 #include "Templates/UnrealTemplate.h"
 #include "UObject/NameTypes.h"

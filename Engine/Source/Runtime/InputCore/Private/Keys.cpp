@@ -14,6 +14,7 @@ const FKey EKeys::RightMouseButton = AddKey("RightMouseButton", EKeyFlags::Mouse
 const FKey EKeys::MiddleMouseButton = AddKey("MiddleMouseButton", EKeyFlags::MouseButton);
 
 // Keyboard keys carry no flags: digital, and of no other device.
+const FKey EKeys::BackSpace = AddKey("BackSpace");
 const FKey EKeys::Tab = AddKey("Tab");
 const FKey EKeys::Enter = AddKey("Enter");
 const FKey EKeys::Escape = AddKey("Escape");

@@ -62,6 +62,7 @@ struct INPUTCORE_API EKeys
 	static const FKey RightMouseButton;
 	static const FKey MiddleMouseButton;
 
+	static const FKey BackSpace;
 	static const FKey Tab;
 	static const FKey Enter;
 	static const FKey Escape;

@@ -176,13 +176,13 @@ bool FCString::ToBool(const TCHAR* String)
 
 bool FCString::IsNumeric(const TCHAR* String)
 {
+	// The engine's rule: an optional sign, then digits with at most one dot; a lone sign or dot counts.
 	const TCHAR* Char = NonNull(String);
 	if (*Char == u'-' || *Char == u'+')
 	{
 		++Char;
 	}
 	bool bHasDot = false;
-	bool bHasDigit = false;
 	for (; *Char; ++Char)
 	{
 		if (*Char == u'.')
@@ -193,14 +193,10 @@ bool FCString::IsNumeric(const TCHAR* String)
 			}
 			bHasDot = true;
 		}
-		else if (FChar::IsDigit(*Char))
-		{
-			bHasDigit = true;
-		}
-		else
+		else if (!FChar::IsDigit(*Char))
 		{
 			return false;
 		}
 	}
-	return bHasDigit;
+	return true;
 }

@@ -58,17 +58,26 @@ namespace
 
 bool FDateTime::Parse(const FString& DateTimeString, FDateTime& OutDateTime)
 {
-	const TCHAR* At = *DateTimeString;
-	int32 Year, Month, Day, Hour, Minute, Second;
-	int32 Millisecond = 0;
-	const bool bDateAndTime = ReadNumber(At, 1, 4, Year) && ReadChar(At, TEXT('.')) && ReadNumber(At, 1, 2, Month) && ReadChar(At, TEXT('.'))
-		&& ReadNumber(At, 1, 2, Day) && ReadChar(At, TEXT('-')) && ReadNumber(At, 1, 2, Hour) && ReadChar(At, TEXT('.'))
-		&& ReadNumber(At, 1, 2, Minute) && ReadChar(At, TEXT('.')) && ReadNumber(At, 1, 2, Second);
-	if (!bDateAndTime || (ReadChar(At, TEXT(':')) && !ReadNumber(At, 1, 3, Millisecond)) || *At != 0)
+	// The engine's rule: '-', '.', ':' and ' ' all separate fields, empty fields are dropped, and the fields are year,
+	// month, day, hour, minute, second and an optional millisecond.
+	TArray<FString> Fields;
+	const TCHAR* const Separators[] = {TEXT("-"), TEXT("."), TEXT(":"), TEXT(" ")};
+	DateTimeString.ParseIntoArray(Fields, Separators, UE_ARRAY_COUNT(Separators), true);
+	if (Fields.Num() < 6 || Fields.Num() > 7)
 	{
 		return false;
 	}
-	return MakeDateTime(Year, Month, Day, Hour, Minute, Second, Millisecond, OutDateTime);
+
+	int32 Values[7] = {0, 0, 0, 0, 0, 0, 0};
+	for (int32 Index = 0; Index < Fields.Num(); ++Index)
+	{
+		const TCHAR* At = *Fields[Index];
+		if (!ReadNumber(At, 1, 9, Values[Index]) || *At != 0)
+		{
+			return false;
+		}
+	}
+	return MakeDateTime(Values[0], Values[1], Values[2], Values[3], Values[4], Values[5], Values[6], OutDateTime);
 }
 
 bool FDateTime::ParseIso8601(const TCHAR* DateTimeString, FDateTime& OutDateTime)

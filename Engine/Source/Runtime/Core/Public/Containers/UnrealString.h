@@ -152,7 +152,8 @@ public:
 	/** Returns the number of replacements. */
 	int32 ReplaceInline(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase);
 
-	bool IsNumeric() const { return FCString::IsNumeric(**this); }
+	/** Empty is not numeric; otherwise FCString::IsNumeric. */
+	bool IsNumeric() const { return !IsEmpty() && FCString::IsNumeric(**this); }
 	bool ToBool() const { return FCString::ToBool(**this); }
 
 	// Construction helpers

@@ -40,7 +40,8 @@ struct CORE_API FDateTime
 	static int32 DaysInYear(int32 Year);
 	static bool Validate(int32 Year, int32 Month, int32 Day, int32 Hour, int32 Minute, int32 Second, int32 Millisecond);
 
-	// "yyyy.mm.dd-hh.mm.ss", optionally followed by ":ms" (1-3 digits). OutDateTime is untouched on failure.
+	// Year, month, day, hour, minute, second and an optional millisecond, separated by any of '-', '.', ':' and ' '
+	// ("yyyy.mm.dd-hh.mm.ss:ms"); a real date and time only. OutDateTime is untouched on failure.
 	static bool Parse(const FString& DateTimeString, FDateTime& OutDateTime);
 	// "yyyy-mm-dd", optionally followed by "Thh:mm", ":ss", ".fraction" and "Z" or "+hh:mm"/"-hh:mm";
 	// the result is in UTC. OutDateTime is untouched on failure.

@@ -1,0 +1,3 @@
+#include "Debugging/SlateDebugging.h"
+
+FSlateDebugging::FWidgetInvalidateEvent FSlateDebugging::WidgetInvalidateEvent;

@@ -1,0 +1,7 @@
+#include "Rendering/SlateRenderer.h"
+#include "Fonts/FontMeasure.h"
+
+FSlateRenderer::FSlateRenderer()
+	: FontMeasure(FSlateFontMeasure::Create())
+{
+}

@@ -1,0 +1,12 @@
+#include "Components/ContentWidget.h"
+
+UContentWidget::UContentWidget()
+{
+	bCanHaveMultipleChildren = false;
+}
+
+UPanelSlot* UContentWidget::SetContent(UWidget* Content)
+{
+	ClearChildren();
+	return AddChild(Content);
+}
