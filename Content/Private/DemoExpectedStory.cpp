@@ -69,6 +69,17 @@ namespace DemoStory
 			{BackpackLayout, Backpack, TEXT("SHHp/SHHp/Sp..")},
 			{Equipped, TEXT("Equipment.MainHand"), TEXT("DA_Sword")},
 			{BackpackLayout, Backpack, TEXT(".HHp/.HHp/.p..")},
+			// The climb: the low wall's edge lies at 0.84 of the hero's height, so the climb-up montage made for 0.85
+			// plays, not the vault's; later the ledge's shimmy stops at its last key, and the jump lets go.
+			{ClimbingEdgeFound, Hero, TEXT("BP_ClimbWall_C"), 150.0},
+			{ClimbingTypeChanged, Hero, TEXT("ClimbUp")},
+			{MontagePlayed, Hero, TEXT("AM_ClimbUp")},
+			{ClimbedUp, Hero, TEXT(""), 150.0},
+			{ClimbingTypeChanged, Hero, TEXT("None")},
+			{ClimbingEdgeFound, Hero, TEXT("BP_LedgeWall_C"), 600.0},
+			{ClimbingTypeChanged, Hero, TEXT("ShimmyClimb")},
+			{ShimmyStopped, Hero, TEXT(""), 2.0},
+			{ClimbingTypeChanged, Hero, TEXT("None")},
 			{ServiceDeinitialize, Service},
 		};
 		return Expected;

@@ -1,4 +1,5 @@
 // The demo's hero: a character with health that takes fall damage, moved by the move action, with a sword, a
+#include "ClimbingComponent.h"
 #include "CombatComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/HealthComponent.h"
@@ -7,6 +8,7 @@
 #include "Content/PropertyValue.h"
 #include "DemoAssetPaths.h"
 #include "DemoBindings.h"
+#include "DemoClimbing.h"
 #include "DemoCombat.h"
 #include "DemoInventory.h"
 #include "DemoPickup.h"
@@ -34,6 +36,10 @@ namespace
 		}
 		Input->BindActionValueLambda(Move, ETriggerEvent::Triggered, [Hero](const FInputActionValue& Value)
 		{
+			if (DemoClimbing::HandlesHeroMovement(Hero))
+			{
+				return;
+			}
 			const FVector2D Axis = Value.Get<FVector2D>();
 			Hero->AddMovementInput(Hero->GetActorForwardVector(), static_cast<float>(Axis.Y));
 			Hero->AddMovementInput(Hero->GetActorRightVector(), static_cast<float>(Axis.X));
@@ -82,6 +88,7 @@ namespace
 				BindHealthEvents(Self);
 				BindContentFunction(Self->GetCapsuleComponent()->OnComponentBeginOverlap, Self, TEXT("OnHeroTouches"));
 				DemoCombat::BindAttackInput(Self);
+				DemoClimbing::BindClimbing(Self);
 			})
 			.Build();
 		return FActorContentClass(Hero)
@@ -96,6 +103,7 @@ namespace
 			})
 			.Component(TEXT("Backpack"), UInventoryComponentBase::StaticClass(), [](UInventoryComponentBase* Inventory) { DemoInventory::SetUpBackpack(Inventory); })
 			.Component(TEXT("Equipment"), UEquipmentComponentBase::StaticClass(), [](UEquipmentComponentBase* Equipment) { DemoInventory::SetUpEquipment(Equipment); })
+			.Component(TEXT("ClimbingComponent"), DemoClimbing::LoadHeroClimbingClass(), [](UClimbingComponent* Climbing) { DemoClimbing::SetUpHeroClimbing(Climbing); })
 			.Build();
 	}
 

@@ -33,6 +33,10 @@ namespace
 		case EDemoStoryEvent::PickedUp: return FString::Printf(TEXT("picks up %s%s"), *Event.What, Event.Amount > 0.0 ? TEXT("") : TEXT(" (no room)"));
 		case EDemoStoryEvent::Equipped: return FString::Printf(TEXT("equips %s into %s"), *Event.What, *Event.Who);
 		case EDemoStoryEvent::BackpackLayout: return FString::Printf(TEXT("holds |%s|"), *Event.What.Replace(TEXT("/"), TEXT("| |")));
+		case EDemoStoryEvent::ClimbingEdgeFound: return FString::Printf(TEXT("traces find the edge of %s at height %.0f"), *Event.What, Event.Amount);
+		case EDemoStoryEvent::ClimbingTypeChanged: return FString::Printf(TEXT("climbing type is now %s"), *Event.What);
+		case EDemoStoryEvent::ClimbedUp: return FString::Printf(TEXT("stands on top of the wall at height %.0f"), Event.Amount);
+		case EDemoStoryEvent::ShimmyStopped: return FString::Printf(TEXT("shimmies to the ledge's end (key %.0f) and stops there"), Event.Amount);
 		}
 		return FString();
 	}

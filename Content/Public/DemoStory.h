@@ -36,6 +36,14 @@ enum class EDemoStoryEvent : uint8
 	Equipped,
 	/** What: the backpack's rows, top first, separated by '/': the letter of the item covering each cell, '.' if free. */
 	BackpackLayout,
+	/** What: the wall whose edge the hero's traces found; Amount: the edge's height. */
+	ClimbingEdgeFound,
+	/** What: the climbing type the hero's climbing component entered, "None" when it left climbing. */
+	ClimbingTypeChanged,
+	/** Amount: the height of the top the hero stands on after climbing up. */
+	ClimbedUp,
+	/** Amount: the ledge spline's key at which the shimmy stopped the hero. */
+	ShimmyStopped,
 };
 
 struct FDemoStoryEvent

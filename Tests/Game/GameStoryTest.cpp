@@ -70,7 +70,9 @@ TEST(GameStoryTest, RemovingAStepOfTheScriptBreaksTheStoryAtThatStep)
 		{"the second attack press", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::LeftMouseButton && Event.Time > 4.2; },
 			"step 17: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
 		{"the equip key", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::One; },
-			"step 33: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_DemoService_C: Deinitialize\""},
+			"step 33: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_Hero_C: traces find the edge of BP_ClimbWall_C at height 150\""},
+		{"the jump off the ledge", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar; },
+			"step 43: expected \"BP_Hero_C: climbing type is now None\", saw \"BP_DemoService_C: Deinitialize\""},
 	};
 	const FInputScript Full = LoadDemoScript();
 	for (const FCase& Case : Cases)

@@ -50,7 +50,11 @@ private:
 	/** The key of the point of the segment nearest to LocalLocation, and its squared distance. */
 	double FindNearestOnSegment(int32 Segment, const FVector& LocalLocation, double& OutDistanceSquared) const;
 
-	/** In the component's space. */
+	/** In the component's space; reflected, so that a component made from a template gets the template's curve. */
+	UPROPERTY()
 	TArray<FVector> Points;
+
+	/** The tangent at each point, derived from the points. */
+	UPROPERTY()
 	TArray<FVector> Tangents;
 };
