@@ -42,11 +42,7 @@ TEST_P(FPlayerPossessionTest, PossessionBindsTheConfiguredInputAndBeginPlayLimit
 	if (Case.bPossessAfterBeginPlay)
 	{
 		PlayerController->Possess(World->SpawnActor<APawn>(Pawn, FVector(0.0, 0.0, StandingZ), FRotator::ZeroRotator));
-		Hero = Cast<APlayerCharacterBase>(PlayerController->GetPawn());
-		ASSERT_NE(Hero, nullptr);
-		FScriptDelegate LogJump;
-		LogJump.BindUFunction(Hero, FName(TEXT("LogJump")));
-		Hero->OnJump.Add(LogJump);
+		WatchHero(PlayerController->GetPawn());
 	}
 	ASSERT_NE(Hero, nullptr);
 	// Keys reach the actions whichever controller plays.

@@ -64,7 +64,8 @@ TEST_F(FPlayerCharacterTest, TheSecondJumpComesBeforeTheApexUnlessFallingDoubleJ
 		}
 
 		// Landing clears the apex: the next jump works whatever the fall was.
-		Hero->SetActorLocation(FVector(0.0, 0.0, Hero->GetActorLocation().Z < StandingZ ? StandingZ + 50.0 : Hero->GetActorLocation().Z));
+		// Back over the floor; a hero that walked off it is already below its top.
+		Hero->SetActorLocation(FVector(0.0, 0.0, FMath::Max(Hero->GetActorLocation().Z, StandingZ + 50.0)));
 		TickUntilLanded();
 		ASSERT_EQ(Movement()->MovementMode, MOVE_Walking);
 		EXPECT_FALSE(JumpApexReached());

@@ -143,7 +143,12 @@ protected:
 		World->BeginPlay();
 		PlayerInput = Cast<UEnhancedPlayerInput>(PlayerController->PlayerInput);
 		ASSERT_NE(PlayerInput, nullptr);
-		Hero = Cast<APlayerCharacterBase>(PlayerController->GetPawn());
+		WatchHero(PlayerController->GetPawn());
+	}
+
+	void WatchHero(APawn* Pawn)
+	{
+		Hero = Cast<APlayerCharacterBase>(Pawn);
 		if (Hero)
 		{
 			FScriptDelegate LogJump;
