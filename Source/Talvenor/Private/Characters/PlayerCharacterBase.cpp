@@ -19,7 +19,7 @@ namespace
 	constexpr float ViewPitchMin = -80.f;
 	constexpr float ViewPitchMax = 45.f;
 	/** Sideways input up to this much counts as none: the bank returns. */
-	constexpr double BankInputDeadZone = 0.2;
+	constexpr float BankInputDeadZone = 0.2f;
 	/** Within this many degrees of level a bank without input stops. */
 	constexpr double BankRestAngle = 0.5;
 	constexpr double MinDirectionSizeSquared = 1e-8;
@@ -200,13 +200,14 @@ void APlayerCharacterBase::UpdateFallingRoll(float DeltaSeconds)
 	}
 
 	const double Angle = Body->GetRelativeRotation().Pitch;
-	const double Lateral = GetRootComponent()->GetComponentTransform().InverseTransformVector(GetLastMovementInputVector()).Y;
+	// Movement input arrives as float scales: at that precision a stick held at the dead zone is inside it.
+	const float Lateral = static_cast<float>(GetRootComponent()->GetComponentTransform().InverseTransformVector(GetLastMovementInputVector()).Y);
 	if (FMath::Abs(Lateral) > BankInputDeadZone)
 	{
 		// At the limit the speed is dropped each frame while the target stays: it holds back, it does not clamp.
 		if (-MaxFallingRoll < Angle && Angle < MaxFallingRoll)
 		{
-			FallingTargetRollSpeed = static_cast<float>(FallingRollSpeed * Lateral);
+			FallingTargetRollSpeed = FallingRollSpeed * Lateral;
 		}
 		else
 		{
