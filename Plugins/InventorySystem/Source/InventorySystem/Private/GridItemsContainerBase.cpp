@@ -62,8 +62,8 @@ bool UGridItemsContainerBase::MoveToFillDirection(FVector2f& CurrentPosition)
 	{
 		return false;
 	}
-	// Adding 0 turns -0, which hashes apart from 0, into 0 and leaves every other whole number as it is.
-	CurrentPosition += FVector2f(0.f, 0.f);
+	// The cell's own value: never -0, which hashes apart from 0.
+	CurrentPosition = Cell.ToVector();
 	return FillDirection == EGridContainerDirection::Horizontal
 		? AdvancePosition(CurrentPosition.Y, MaxRows, CurrentPosition.X, MaxCollumns)
 		: AdvancePosition(CurrentPosition.X, MaxCollumns, CurrentPosition.Y, MaxRows);
@@ -73,7 +73,7 @@ bool UGridItemsContainerBase::AdvancePosition(float& PositionComponent, int32 Co
 {
 	// Past the grid's extent a step would stop moving the position, and a walk would never end.
 	constexpr float Extent = float(UE::InventorySystem::MaxGridCoordinate);
-	if (!(FMath::Abs(PositionComponent) < Extent))
+	if (!(PositionComponent > -Extent && PositionComponent < Extent))
 	{
 		return false;
 	}
@@ -82,7 +82,7 @@ bool UGridItemsContainerBase::AdvancePosition(float& PositionComponent, int32 Co
 	{
 		return true;
 	}
-	if ((OtherLimit != 0 && OtherComponent + 1.f >= float(OtherLimit)) || !(FMath::Abs(OtherComponent) < Extent))
+	if ((OtherLimit != 0 && OtherComponent + 1.f >= float(OtherLimit)) || !(OtherComponent > -Extent && OtherComponent < Extent))
 	{
 		return false;
 	}
@@ -121,22 +121,26 @@ bool UGridItemsContainerBase::FindNextFreePosition(UContainerItemBase* Container
 	// Nothing writes the map during the walk, and the position stays local to it; a walk of the grid's own that never
 	// ends is cut short.
 	FVector2f Current = Position;
+	FGridCell Cell;
 	bool bFound = false;
+	if (!FGridCell::FromVector(Current, Cell))
+	{
+		return false;
+	}
 	for (int32 Step = 0; Step < UE::InventorySystem::MaxSearchSteps; ++Step)
 	{
-		FGridCell Cell;
-		if (!FGridCell::FromVector(Current, Cell))
+		UContainerItemBase* Occupant = nullptr;
+		if (!CellIndex.Find(Cell, Occupant))
 		{
-			break;
+			Occupant = ItemsMap.FindRef(Cell.ToVector());
 		}
-		UContainerItemBase* const Occupant = FindItemAt(Cell);
 		if (!Occupant || (bMayMerge && CanTake(Occupant)))
 		{
 			Current = Cell.ToVector();
 			bFound = true;
 			break;
 		}
-		if (!MoveToFillDirection(Current))
+			if (!MoveToFillDirection(Current) || !FGridCell::FromVector(Current, Cell))
 		{
 			break;
 		}

@@ -23,13 +23,18 @@ struct FGridCell
 	static bool FromVector(const FVector2f& Position, FGridCell& OutCell)
 	{
 		// Within the extent a component converts to int32 exactly when it is a whole number; NaN fails the first test.
+		// Walks convert a position on every step, so the tests are plain comparisons without branches between them.
 		constexpr float Extent = float(UE::InventorySystem::MaxGridCoordinate);
-		if (!(FMath::Abs(Position.X) <= Extent) || !(FMath::Abs(Position.Y) <= Extent) || float(int32(Position.X)) != Position.X
-			|| float(int32(Position.Y)) != Position.Y)
+		if (!(Position.X >= -Extent && Position.X <= Extent && Position.Y >= -Extent && Position.Y <= Extent))
 		{
 			return false;
 		}
-		OutCell = FGridCell(int32(Position.X), int32(Position.Y));
+		const FGridCell Cell(int32(Position.X), int32(Position.Y));
+		if (float(Cell.X) != Position.X || float(Cell.Y) != Position.Y)
+		{
+			return false;
+		}
+		OutCell = Cell;
 		return true;
 	}
 

@@ -22,7 +22,7 @@ public:
 		{
 			return false;
 		}
-		OutItem = Cells[Cell.Y * Columns + Cell.X];
+		OutItem = Cells.GetData()[Cell.Y * Columns + Cell.X];
 		return true;
 	}
 
