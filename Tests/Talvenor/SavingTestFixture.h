@@ -21,6 +21,12 @@
 /** A game instance with its world and services, and a Saved/ directory of the test's own. */
 class FSavingTest : public ::testing::Test
 {
+public:
+	static FGuid& GuidOf(USaveActorComponent* Component)
+	{
+		return *FindFProperty<FStructProperty>(USaveActorComponent::StaticClass(), TEXT("Guid"))->ContainerPtrToValuePtr<FGuid>(Component);
+	}
+
 protected:
 	void SetUp() override
 	{
@@ -61,10 +67,6 @@ protected:
 		return Component;
 	}
 
-	static FGuid& GuidOf(USaveActorComponent* Component)
-	{
-		return *FindFProperty<FStructProperty>(USaveActorComponent::StaticClass(), TEXT("Guid"))->ContainerPtrToValuePtr<FGuid>(Component);
-	}
 	static void SetGuid(USaveActorComponent* Component, const FGuid& Guid) { GuidOf(Component) = Guid; }
 
 	std::filesystem::path SaveGamesDir() const { return SavedDir / "SaveGames"; }
