@@ -142,6 +142,11 @@ void UObject::Serialize(FArchive& Ar)
 	GetClass()->SerializeTaggedProperties(Ar, reinterpret_cast<uint8*>(this), Archetype ? Archetype->GetClass() : nullptr, reinterpret_cast<uint8*>(Archetype));
 }
 
+void UObject::Serialize(FStructuredArchive::FRecord Record)
+{
+	Serialize(Record.GetUnderlyingArchive());
+}
+
 namespace UE::Serialization
 {
 	bool SaveObjectToBytes(UObject* Object, TArray<uint8>& OutBytes, bool bSaveGameOnly)

@@ -4,6 +4,7 @@
 #include "UObject/ObjectMacros.h"
 #include "UObject/UObjectBaseUtility.h"
 #include "UObject/UObjectGlobals.h"
+#include "Serialization/StructuredArchive.h"
 
 class FArchive;
 class FProperty;
@@ -33,6 +34,8 @@ public:
 
 	/** Reflected properties as tagged values. */
 	virtual void Serialize(FArchive& Ar);
+	/** The record form, as packages serialize objects: by default the archive form over the record's archive. */
+	virtual void Serialize(FStructuredArchive::FRecord Record);
 
 	/** Reads the Config properties of the class chain from the class's config section. */
 	void LoadConfig(UClass* ConfigClass = nullptr, const TCHAR* InFilename = nullptr, uint32 PropagationFlags = 0, FProperty* PropertyToLoad = nullptr);

@@ -2,8 +2,10 @@
 
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"
+#include "Engine/MapPackage.h"
 #include "Engine/World.h"
 #include "GameMapsSettings.h"
+#include "Misc/Paths.h"
 
 void UGameEngine::Init()
 {
@@ -62,7 +64,10 @@ bool UGameEngine::LoadMap(const FString& MapPath, FString& Error)
 		OldWorld->CleanupWorld();
 		GameInstance->World = nullptr;
 	}
-	UWorld* NewWorld = LoadObject<UWorld>(nullptr, *MapPath);
+	// A map the editor has saved is loaded from its file; otherwise the content builds it.
+	const FString MapFilename = UE::MapPackage::GetMapFilename(MapPath);
+	const bool bFromFile = !MapFilename.IsEmpty() && FPaths::FileExists(MapFilename);
+	UWorld* NewWorld = bFromFile ? UE::MapPackage::LoadMap(MapFilename, MapPath) : LoadObject<UWorld>(nullptr, *MapPath);
 	if (!NewWorld || NewWorld->HasBegunPlay() || NewWorld->GetGameInstance())
 	{
 		Error = FString::Printf(TEXT("'%s' is not a map that can be loaded"), *MapPath);

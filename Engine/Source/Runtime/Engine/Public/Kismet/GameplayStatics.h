@@ -16,7 +16,13 @@ class UGameInstance;
 class UInitialActiveSoundParams;
 class USoundAttenuation;
 class USoundBase;
+class USaveGame;
 class USoundConcurrency;
+
+/** Told on the game thread, on a later frame: the slot, the user and whether the save was written. */
+DECLARE_DELEGATE_ThreeParams(FAsyncSaveGameToSlotDelegate, const FString& /*SlotName*/, const int32 /*UserIndex*/, bool /*bSuccess*/);
+/** Told on the game thread, on a later frame: the slot, the user and the save read, null when there was none. */
+DECLARE_DELEGATE_ThreeParams(FAsyncLoadGameFromSlotDelegate, const FString& /*SlotName*/, const int32 /*UserIndex*/, USaveGame* /*LoadedGame*/);
 
 /**
  * Game queries through any object in a world. A null context object, or one that is in no world, gives null, an
@@ -73,4 +79,37 @@ public:
 	/** Asks the audio device for a sound without a place, as for the user interface; the same refusals as above. */
 	UFUNCTION(BlueprintCallable, Category = "Audio", meta = (WorldContext = "WorldContextObject", AdvancedDisplay = "2", UnsafeDuringActorConstruction = "true"))
 	static void PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier = 1.f, float PitchMultiplier = 1.f, float StartTime = 0.f, USoundConcurrency* ConcurrencySettings = nullptr, const AActor* OwningActor = nullptr, bool bIsUISound = true);
+
+	// Save games (GameplayStaticsSaveGame.cpp). A save holds a header (magic, versions, a checksum, the save game's
+	// class) and the object's properties in tagged form; anything else read back (truncated, damaged, foreign or newer
+	// data, a class that is gone or no save game) gives null.
+
+	/** A new save game of the class; null for no class or an abstract one. */
+	UFUNCTION(BlueprintCallable, Category = "Game")
+	static USaveGame* CreateSaveGameObject(TSubclassOf<USaveGame> SaveGameClass);
+
+	UFUNCTION(BlueprintCallable, Category = "Game")
+	static bool SaveGameToMemory(USaveGame* SaveGameObject, TArray<uint8>& OutSaveData);
+
+	UFUNCTION(BlueprintCallable, Category = "Game")
+	static USaveGame* LoadGameFromMemory(const TArray<uint8>& InSaveData);
+
+	/** False, with the slot's previous save untouched, when the save could not be written. */
+	UFUNCTION(BlueprintCallable, Category = "Game")
+	static bool SaveGameToSlot(USaveGame* SaveGameObject, const FString& SlotName, const int32 UserIndex);
+
+	UFUNCTION(BlueprintCallable, Category = "Game")
+	static USaveGame* LoadGameFromSlot(const FString& SlotName, const int32 UserIndex);
+
+	/** The save game is serialized now; the slot is written on a later frame, before the delegate is told. */
+	static void AsyncSaveGameToSlot(USaveGame* SaveGameObject, const FString& SlotName, const int32 UserIndex, FAsyncSaveGameToSlotDelegate SavedDelegate = FAsyncSaveGameToSlotDelegate());
+
+	static void AsyncLoadGameFromSlot(const FString& SlotName, const int32 UserIndex, FAsyncLoadGameFromSlotDelegate LoadedDelegate);
+
+	UFUNCTION(BlueprintCallable, Category = "Game")
+	static bool DoesSaveGameExist(const FString& SlotName, const int32 UserIndex);
+
+	/** False when there was no save in the slot. */
+	UFUNCTION(BlueprintCallable, Category = "Game")
+	static bool DeleteGameInSlot(const FString& SlotName, const int32 UserIndex);
 };
