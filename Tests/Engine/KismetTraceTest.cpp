@@ -48,7 +48,8 @@ namespace
 		}
 
 		AActor* Box = nullptr;
-		const TArray<AActor*> NoActors;
+		// Traces that leave nothing out.
+		TArray<AActor*> NoActors;
 	};
 
 	using FSingleTrace = std::function<bool(const UObject*, FHitResult&, EDrawDebugTrace::Type)>;
