@@ -27,26 +27,46 @@ namespace
 		return FVector(Stream.FRandRange(-static_cast<float>(LevelHalfSize), static_cast<float>(LevelHalfSize)), Stream.FRandRange(-static_cast<float>(LevelHalfSize), static_cast<float>(LevelHalfSize)), Z);
 	}
 
-	/** One frame of N overlap capsules each moving a little in a 100 m square: the overlap work of every move. */
+	/** A capsule walking at a character's pace, turned back at the edges of the square. */
+	struct FWalker
+	{
+		UCapsuleComponent* Capsule = nullptr;
+		FVector Step = FVector::ZeroVector;
+	};
+
+	constexpr double WalkStepPerFrame = 10.0;
+
+	/**
+	 * One frame of N overlap capsules each taking one step in a 100 m square: the overlap work of every move, with
+	 * pairs beginning and ending as the capsules walk through each other.
+	 */
 	void BM_OverlapFrame(benchmark::State& State)
 	{
 		UWorld* World = UWorld::CreateWorld(EWorldType::Game);
 		FRandomStream Stream(7);
-		TArray<UCapsuleComponent*> Capsules;
+		TArray<FWalker> Walkers;
 		for (int64 Index = 0; Index < State.range(0); ++Index)
 		{
 			UCapsuleComponent* Capsule = SpawnShape<UCapsuleComponent>(World, RandomPoint(Stream, 0.0));
 			Capsule->InitCapsuleSize(34.f, 88.f);
-			Capsules.Add(Capsule);
+			const double Heading = Stream.FRandRange(0.f, 2.f * UE_PI);
+			Walkers.Add({Capsule, FVector(FMath::Cos(Heading), FMath::Sin(Heading), 0.0) * WalkStepPerFrame});
 		}
-		double Step = 5.0;
 		for (auto _ : State)
 		{
-			for (UCapsuleComponent* Capsule : Capsules)
+			for (FWalker& Walker : Walkers)
 			{
-				Capsule->AddWorldOffset(FVector(Step, 0.0, 0.0));
+				const FVector Next = Walker.Capsule->GetComponentLocation() + Walker.Step;
+				if (FMath::Abs(Next.X) > LevelHalfSize)
+				{
+					Walker.Step.X = -Walker.Step.X;
+				}
+				if (FMath::Abs(Next.Y) > LevelHalfSize)
+				{
+					Walker.Step.Y = -Walker.Step.Y;
+				}
+				Walker.Capsule->AddWorldOffset(Walker.Step);
 			}
-			Step = -Step;
 		}
 		State.counters["PerCapsule"] = benchmark::Counter(static_cast<double>(State.iterations() * State.range(0)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 		World->CleanupWorld();

@@ -1,3 +1,4 @@
+#include "Components/BoxComponent.h"
 #include "Components/InputComponent.h"
 #include "Content/ActorContentClass.h"
 #include "Content/ContentClassBuilder.h"
@@ -121,4 +122,41 @@ TEST_F(FEngineTest, ComponentTemplatesThatDoNotFitAreRefused)
 	FActorContentClass NotContent(ARecordingActor::StaticClass());
 	EXPECT_EQ(NotContent.Build(), nullptr);
 	EXPECT_TRUE(IsValid(ARecordingActor::StaticClass())) << "a native class is never discarded";
+}
+
+TEST_F(FEngineTest, CollisionSettingsOfAComponentTemplateReachEverySpawnedCopy)
+{
+	FActorContentClass Crate(FContentClassBuilder(TEXT("/Game/Tests/BP_Crate"), AActor::StaticClass()).Build());
+	Crate.Component(TEXT("Body"), UBoxComponent::StaticClass(), [](UBoxComponent* Body)
+		{
+			Body->InitBoxExtent(FVector(50.0));
+			Body->SetCollisionProfileName(TEXT("BlockAllDynamic"));
+			Body->SetCollisionResponseToChannel(ECC_Camera, ECR_Ignore);
+			Body->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+			Body->SetGenerateOverlapEvents(false);
+		});
+	UClass* Class = Crate.Register();
+	ASSERT_NE(Class, nullptr) << Describe(Crate);
+	const FVector Locations[] = {FVector(500.0, 0.0, 0.0), FVector(0.0, 500.0, 0.0)};
+	for (const FVector& Location : Locations)
+	{
+		SCOPED_TRACE(Utf8(Location.ToString()));
+		AActor* Copy = World->SpawnActor(Class, &Location);
+		ASSERT_NE(Copy, nullptr);
+		const UBoxComponent* Body = Cast<UBoxComponent>(Copy->GetRootComponent());
+		ASSERT_NE(Body, nullptr);
+		EXPECT_EQ(Body->GetCollisionProfileName(), FName(TEXT("BlockAllDynamic")));
+		EXPECT_EQ(Body->GetCollisionObjectType(), ECC_WorldDynamic);
+		EXPECT_EQ(Body->GetCollisionResponseToChannel(ECC_Camera), ECR_Ignore);
+		EXPECT_EQ(Body->GetCollisionResponseToChannel(ECC_Visibility), ECR_Block);
+		EXPECT_EQ(Body->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
+		EXPECT_FALSE(Body->GetGenerateOverlapEvents());
+
+		// The copy's collision scene body has the template's settings too.
+		FHitResult Hit;
+		EXPECT_TRUE(World->LineTraceSingleByChannel(Hit, FVector::ZeroVector, Location * 2.0, ECC_Visibility));
+		EXPECT_EQ(Hit.GetActor(), Copy);
+		EXPECT_TRUE(Hit.ImpactPoint.Equals(Location * 0.9, 0.05));
+		EXPECT_FALSE(World->LineTraceSingleByChannel(Hit, FVector::ZeroVector, Location * 2.0, ECC_Camera));
+	}
 }

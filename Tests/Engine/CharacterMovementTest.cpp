@@ -1,3 +1,4 @@
+#include "Components/BoxComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Content/ContentClassBuilder.h"
 #include "Engine/StaticMeshActor.h"
@@ -44,6 +45,19 @@ namespace
 			Character->FinishSpawning(FTransform(Location), true);
 			Events();
 			return Character;
+		}
+
+		/** A blocking box of the level, a component of its own actor. */
+		UBoxComponent* SpawnBox(const TCHAR* Name, const FVector& Location, const FVector& Extent, const FRotator& Rotation = FRotator::ZeroRotator)
+		{
+			AActor* Actor = Spawn<AActor>(Name, AActor::StaticClass());
+			UBoxComponent* Box = NewObject<UBoxComponent>(Actor, TEXT("Box"));
+			Box->InitBoxExtent(Extent);
+			Box->SetCollisionProfileName(TEXT("BlockAll"));
+			Box->SetWorldLocationAndRotation(Location, Rotation);
+			Actor->SetRootComponent(Box);
+			Box->RegisterComponent();
+			return Box;
 		}
 
 		/** Ticks until the character stops falling, at most Frames times. */
@@ -209,4 +223,74 @@ TEST_F(FCharacterMovementTest, ContentDecidesWhetherAJumpMayStartAndTheLastInput
 	Hero->AddMovementInput(FVector(0.0, 1.0, 0.0), 0.5f);
 	Tick();
 	EXPECT_EQ(Hero->GetLastMovementInputVector(), FVector(0.0, 0.5, 0.0)) << "kept after the movement consumed it";
+}
+
+TEST_F(FCharacterMovementTest, WalkingClimbsARampOfBoxesOntoItsLanding)
+{
+	// A 20 degree ramp whose top face rises from the floor's edge at X = 100, Z = 0, and a landing level with its top.
+	const double Slope = FMath::DegreesToRadians(20.0);
+	const double RampLength = 600.0;
+	const FVector TopCentre(100.0 + 0.5 * RampLength * FMath::Cos(Slope), 0.0, 0.5 * RampLength * FMath::Sin(Slope));
+	const FVector RampUp(-FMath::Sin(Slope), 0.0, FMath::Cos(Slope));
+	SpawnBox(TEXT("Ramp"), TopCentre - RampUp * 10.0, FVector(0.5 * RampLength, 100.0, 10.0), FRotator(20.0, 0.0, 0.0));
+	const double TopX = 100.0 + RampLength * FMath::Cos(Slope);
+	const double TopZ = RampLength * FMath::Sin(Slope);
+	SpawnBox(TEXT("Landing"), FVector(TopX + 400.0, 0.0, TopZ - 50.0), FVector(400.0, 100.0, 50.0));
+	ATestCharacter* Hero = SpawnCharacter(FVector(0.0, 0.0, 88.0));
+
+	// On the slope the capsule's sphere touches the surface below and behind its centre: 34 / cos 20 above it.
+	const double SlopeStandingHeight = 88.0 - 34.0 + 34.0 / FMath::Cos(Slope) + 2.15;
+	bool bCheckedOnSlope = false;
+	for (int32 Frame = 0; Frame < 40; ++Frame)
+	{
+		Hero->AddMovementInput(FVector(0.2, 0.0, 0.0));
+		Tick();
+		const FVector Location = Hero->GetActorLocation();
+		if (Location.X > 200.0 && Location.X < TopX - 100.0)
+		{
+			SCOPED_TRACE(Frame);
+			EXPECT_NEAR(Location.Z, (Location.X - 100.0) * FMath::Tan(Slope) + SlopeStandingHeight, 0.5);
+			bCheckedOnSlope = true;
+		}
+	}
+	EXPECT_TRUE(bCheckedOnSlope);
+	EXPECT_THAT(Events(), ::testing::IsEmpty()) << "walking all the way, never falling";
+	EXPECT_GT(Hero->GetActorLocation().X, TopX + 100.0);
+	EXPECT_NEAR(Hero->GetActorLocation().Z, TopZ + StandingZ, 0.3) << "standing on the landing";
+}
+
+TEST_F(FCharacterMovementTest, AWallStopsTheCapsuleWhichSlidesAlongIt)
+{
+	SpawnBox(TEXT("Wall"), FVector(70.0, 0.0, 100.0), FVector(10.0, 100.0, 100.0));
+	ATestCharacter* Hero = SpawnCharacter(FVector(-60.0, -90.0, 88.0));
+
+	// 30 along each axis a frame; the face at X = 60 stops the capsule of radius 34 just short of it.
+	for (int32 Frame = 1; Frame <= 4; ++Frame)
+	{
+		SCOPED_TRACE(Frame);
+		Hero->AddMovementInput(FVector(0.2, 0.2, 0.0));
+		Tick();
+		const FVector Location = Hero->GetActorLocation();
+		EXPECT_NEAR(Location.X, FMath::Min(-60.0 + 30.0 * Frame, 26.0), 0.2);
+		EXPECT_NEAR(Location.Y, -90.0 + 30.0 * Frame, 0.2) << "the blocked part of the move slides along the wall";
+		EXPECT_NEAR(Location.Z, StandingZ, 0.01);
+	}
+	EXPECT_THAT(Events(), ::testing::IsEmpty());
+}
+
+TEST_F(FCharacterMovementTest, FallingOffTheFloorLandsOnALedgeBelow)
+{
+	SpawnBox(TEXT("Ledge"), FVector(300.0, 0.0, -250.0), FVector(200.0, 100.0, 50.0));
+	ATestCharacter* Hero = SpawnCharacter(FVector(60.0, 0.0, 88.0));
+	for (int32 Frame = 0; Frame < 4; ++Frame)
+	{
+		Hero->AddMovementInput(FVector(0.2, 0.0, 0.0));
+		Tick();
+	}
+	EXPECT_THAT(Events(), ElementsAre("Mode Walking -> Falling"));
+	TickUntilLanded(Hero);
+
+	EXPECT_THAT(Events(), ElementsAre("Landed on Ledge in Falling falling down", "Mode Falling -> Walking"));
+	EXPECT_NEAR(Hero->GetActorLocation().Z, -200.0 + StandingZ, 0.01) << "on the ledge's top, not the floor's height";
+	EXPECT_GT(Hero->GetActorLocation().X, 100.0);
 }

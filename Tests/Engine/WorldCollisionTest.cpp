@@ -3,6 +3,8 @@
 #include "Components/SphereComponent.h"
 #include "Engine/CollisionProfile.h"
 #include "EngineTestFixture.h"
+#include "Misc/ConfigCacheIni.h"
+#include "Misc/Paths.h"
 #include "PhysicalMaterials/PhysicalMaterial.h"
 
 #include <limits>
@@ -221,4 +223,71 @@ TEST(CollisionProfileTest, QueryTypesConvertToChannelsInProfileOrder)
 	EXPECT_EQ(UEngineTypes::ConvertToTraceType(ECC_Camera), TraceTypeQuery2);
 	EXPECT_EQ(UEngineTypes::ConvertToTraceType(ECC_Pawn), TraceTypeQuery_MAX) << "an object type is no trace type";
 	EXPECT_EQ(UEngineTypes::ConvertToCollisionChannel(TraceTypeQuery32), ECC_MAX);
+}
+
+namespace
+{
+	/** The project's own Config/, loaded as the engine loop's PreInit loads it, and the collision profiles read again. */
+	class FProjectCollisionProfileTest : public FEngineTest
+	{
+	protected:
+		void SetUp() override
+		{
+			FPaths::SetProjectDirForTesting(FString(TALVENOR_PROJECT_DIR));
+			FConfigCacheIni::InitializeConfigSystem();
+			UCollisionProfile::Get()->LoadProfileConfig();
+			FEngineTest::SetUp();
+		}
+
+		void TearDown() override
+		{
+			FEngineTest::TearDown();
+			FPaths::SetProjectDirForTesting(FString());
+			FConfigCacheIni::InitializeConfigSystem();
+			UCollisionProfile::Get()->LoadProfileConfig();
+		}
+	};
+}
+
+TEST_F(FProjectCollisionProfileTest, TheClimbingChannelAndProfileComeFromTheEngineIni)
+{
+	const UCollisionProfile* Profile = UCollisionProfile::Get();
+	const ECollisionChannel Climbable = Profile->FindChannelByName(TEXT("Climbable"));
+	EXPECT_EQ(Climbable, ECC_GameTraceChannel1);
+	EXPECT_EQ(Profile->ReturnChannelNameFromContainerIndex(ECC_GameTraceChannel1), FName(TEXT("Climbable")));
+	EXPECT_EQ(UEngineTypes::ConvertToTraceType(Climbable), TraceTypeQuery3) << "after Visibility and Camera";
+	EXPECT_EQ(UEngineTypes::ConvertToCollisionChannel(TraceTypeQuery3), Climbable);
+	EXPECT_EQ(UEngineTypes::ConvertToObjectType(Climbable), ObjectTypeQuery_MAX);
+	EXPECT_EQ(Profile->GetDefaultResponses().GetResponse(Climbable), ECR_Ignore);
+
+	FCollisionResponseTemplate Wall;
+	ASSERT_TRUE(Profile->GetProfileTemplate(TEXT("ClimbableWall"), Wall));
+	EXPECT_EQ(Wall.ObjectType, ECC_WorldStatic);
+	EXPECT_EQ(Wall.CollisionEnabled, ECollisionEnabled::QueryAndPhysics);
+	EXPECT_EQ(Wall.ResponseToChannels.GetResponse(Climbable), ECR_Block);
+	EXPECT_EQ(Wall.ResponseToChannels.GetResponse(ECC_Visibility), ECR_Block);
+
+	// A climbing trace finds the wall with the profile and passes a prop with the channel's default response.
+	AActor* WallActor = Spawn<AActor>(TEXT("Wall"), AActor::StaticClass());
+	UBoxComponent* WallBox = NewObject<UBoxComponent>(WallActor, TEXT("Box"));
+	WallBox->InitBoxExtent(FVector(10.0, 100.0, 100.0));
+	WallBox->SetCollisionProfileName(TEXT("ClimbableWall"));
+	WallBox->SetWorldLocation(FVector(300.0, 0.0, 0.0));
+	WallActor->SetRootComponent(WallBox);
+	WallBox->RegisterComponent();
+	AActor* PropActor = Spawn<AActor>(TEXT("Prop"), AActor::StaticClass());
+	UBoxComponent* PropBox = NewObject<UBoxComponent>(PropActor, TEXT("Box"));
+	PropBox->InitBoxExtent(FVector(10.0, 100.0, 100.0));
+	PropBox->SetCollisionResponseToAllChannels(ECR_Block);
+	PropBox->SetCollisionResponseToChannel(Climbable, Profile->GetDefaultResponses().GetResponse(Climbable));
+	PropBox->SetWorldLocation(FVector(100.0, 0.0, 0.0));
+	PropActor->SetRootComponent(PropBox);
+	PropBox->RegisterComponent();
+
+	FHitResult Hit;
+	ASSERT_TRUE(World->LineTraceSingleByChannel(Hit, FVector::ZeroVector, FVector(1000.0, 0.0, 0.0), Climbable));
+	EXPECT_EQ(Hit.GetActor(), WallActor);
+	EXPECT_NEAR(Hit.ImpactPoint.X, 290.0, Tolerance);
+	ASSERT_TRUE(World->LineTraceSingleByChannel(Hit, FVector::ZeroVector, FVector(1000.0, 0.0, 0.0), ECC_Visibility));
+	EXPECT_EQ(Hit.GetActor(), PropActor);
 }

@@ -4,6 +4,7 @@
 
 #include <btBulletCollisionCommon.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
 
@@ -11,6 +12,13 @@ namespace
 {
 	/** A line has no volume: what it starts inside is found with a point this small. */
 	constexpr double LineStartProbeRadius = 1e-3;
+	/**
+	 * How far a body's box in the tree reaches past its shape, so that small moves leave the tree alone. Bullet's own
+	 * slack of 0.05 is sized for metres; the scene is in centimetres.
+	 */
+	constexpr double BroadphaseSlack = 5.0;
+	/** A box that has to move reaches this many of the last move ahead, so that a walking body keeps it a while. */
+	constexpr double BroadphaseLeadMoves = 2.0;
 
 	btVector3 ToBullet(const FVector& V) { return btVector3(V.X, V.Y, V.Z); }
 	FVector FromBullet(const btVector3& V) { return FVector(V.x(), V.y(), V.z()); }
@@ -48,13 +56,16 @@ namespace
 	}
 }
 
-struct FPhysScene::FBody
+struct FPhysSceneBody
 {
 	UPrimitiveComponent* Component = nullptr;
 	uint64 Serial = 0;
 	btCollisionObject Object;
 	std::unique_ptr<btConvexShape> Shape;
 	FCollisionShape ShapeDesc;
+	/** The box the tree holds for the body: its shape's box and the slack around it. */
+	btVector3 BroadphaseMin;
+	btVector3 BroadphaseMax;
 	bool bInWorld = false;
 };
 
@@ -105,7 +116,6 @@ struct FPhysSceneContactCollector : public btCollisionWorld::ContactResultCallba
 		{
 			Hit = &Hits.Emplace_GetRef();
 			Hit->Component = Component;
-			Serials.Add(static_cast<uint64>(Other->getUserIndex2()));
 		}
 		else if (-Point.getDistance() <= Hit->PenetrationDepth)
 		{
@@ -124,7 +134,6 @@ struct FPhysSceneContactCollector : public btCollisionWorld::ContactResultCallba
 	const btCollisionObject& QueryObject;
 	FPhysScene::FComponentFilter Filter;
 	TArray<FPhysSceneHit> Hits;
-	TArray<uint64> Serials;
 };
 
 namespace
@@ -215,6 +224,53 @@ namespace
 	};
 }
 
+namespace
+{
+	/**
+	 * Whether two bodies' shapes intersect. Bullet keeps a sphere's or capsule's radius (and a sliver of a box) as a
+	 * margin around a core shape, so they do when their cores come closer than their margins.
+	 */
+	bool ShapesIntersect(const btCollisionObject& A, const btCollisionObject& B)
+	{
+		const btConvexShape* ShapeA = static_cast<const btConvexShape*>(A.getCollisionShape());
+		const btConvexShape* ShapeB = static_cast<const btConvexShape*>(B.getCollisionShape());
+		btGjkEpaSolver2::sResults Result;
+		const btVector3 Guess = B.getWorldTransform().getOrigin() - A.getWorldTransform().getOrigin();
+		if (!btGjkEpaSolver2::Distance(ShapeA, A.getWorldTransform(), ShapeB, B.getWorldTransform(), Guess, Result))
+		{
+			return Result.status == btGjkEpaSolver2::sResults::Penetrating;
+		}
+		return Result.distance < ShapeA->getMargin() + ShapeB->getMargin();
+	}
+
+	/**
+	 * The components near a body, from the tree, whose shapes intersect its own and whose settings let the two
+	 * overlap. Only a yes or no per pair: no contact points are made.
+	 */
+	struct FOverlapCollector : public btBroadphaseAabbCallback
+	{
+		FOverlapCollector(const btCollisionObject& InObject, const UPrimitiveComponent& InComponent, TArray<UPrimitiveComponent*>& InFound)
+			: Object(InObject), Component(InComponent), Found(InFound)
+		{
+		}
+
+		bool process(const btBroadphaseProxy* Proxy) override
+		{
+			const btCollisionObject* Other = static_cast<const btCollisionObject*>(Proxy->m_clientObject);
+			UPrimitiveComponent* OtherComponent = Other ? static_cast<UPrimitiveComponent*>(Other->getUserPointer()) : nullptr;
+			if (Other != &Object && OtherComponent && Component.CanOverlapWith(*OtherComponent) && ShapesIntersect(Object, *Other))
+			{
+				Found.Add(OtherComponent);
+			}
+			return true;
+		}
+
+		const btCollisionObject& Object;
+		const UPrimitiveComponent& Component;
+		TArray<UPrimitiveComponent*>& Found;
+	};
+}
+
 FPhysScene::FPhysScene()
 	: Configuration(std::make_unique<btDefaultCollisionConfiguration>())
 	, Dispatcher(std::make_unique<btCollisionDispatcher>(Configuration.get()))
@@ -223,6 +279,8 @@ FPhysScene::FPhysScene()
 	, Broadphase(std::make_unique<btDbvtBroadphase>(PairCache.get()))
 	, CollisionWorld(std::make_unique<btCollisionWorld>(Dispatcher.get(), Broadphase.get(), Configuration.get()))
 {
+	// Otherwise every move searches the tree for new pairs, only for the null pair cache to drop them.
+	Broadphase->m_deferedcollide = true;
 }
 
 FPhysScene::~FPhysScene()
@@ -238,14 +296,14 @@ FPhysScene::~FPhysScene()
 
 void FPhysScene::AddPrimitive(UPrimitiveComponent& Component)
 {
-	std::unique_ptr<FBody>& Body = Bodies[&Component];
+	std::unique_ptr<FPhysSceneBody>& Body = Bodies[&Component];
 	if (!Body)
 	{
-		Body = std::make_unique<FBody>();
+		Body = std::make_unique<FPhysSceneBody>();
 		Body->Component = &Component;
 		Body->Serial = NextSerial++;
 		Body->Object.setUserPointer(&Component);
-		Body->Object.setUserIndex2(static_cast<int>(Body->Serial));
+		Component.SceneBody = Body.get();
 	}
 	UpdatePrimitive(Component);
 }
@@ -261,17 +319,17 @@ void FPhysScene::RemovePrimitive(UPrimitiveComponent& Component)
 	{
 		CollisionWorld->removeCollisionObject(&Found->second->Object);
 	}
+	Component.SceneBody = nullptr;
 	Bodies.erase(Found);
 }
 
 void FPhysScene::UpdatePrimitive(UPrimitiveComponent& Component)
 {
-	const auto Found = Bodies.find(&Component);
-	if (Found == Bodies.end())
+	if (!Component.SceneBody)
 	{
 		return;
 	}
-	FBody& Body = *Found->second;
+	FPhysSceneBody& Body = *Component.SceneBody;
 	const FCollisionShape ShapeDesc = Component.GetCollisionShape();
 	const FTransform& Transform = Component.GetComponentTransform();
 	const bool bWantsInWorld = Component.IsQueryCollisionEnabled() && IsUsableShape(ShapeDesc) && !ShapeDesc.IsNearlyZero()
@@ -286,6 +344,7 @@ void FPhysScene::UpdatePrimitive(UPrimitiveComponent& Component)
 		return;
 	}
 
+	const btVector3 PreviousOrigin = Body.Object.getWorldTransform().getOrigin();
 	Body.Object.setWorldTransform(ToBullet(Transform.GetLocation(), Transform.GetRotation()));
 	if (!Body.bInWorld)
 	{
@@ -294,29 +353,50 @@ void FPhysScene::UpdatePrimitive(UPrimitiveComponent& Component)
 		Body.Object.setCollisionShape(Body.Shape.get());
 		CollisionWorld->addCollisionObject(&Body.Object);
 		Body.bInWorld = true;
+		// An empty box, which no shape fits in: the update below gives the new body its slack.
+		Body.BroadphaseMin = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+		Body.BroadphaseMax = -Body.BroadphaseMin;
 	}
-	else
+	UpdateBroadphaseBounds(Body, Body.Object.getWorldTransform().getOrigin() - PreviousOrigin);
+}
+
+void FPhysScene::UpdateBroadphaseBounds(FPhysSceneBody& Body, const btVector3& Displacement)
+{
+	btVector3 Min;
+	btVector3 Max;
+	Body.Shape->getAabb(Body.Object.getWorldTransform(), Min, Max);
+	const bool bStillInside = Min.x() >= Body.BroadphaseMin.x() && Min.y() >= Body.BroadphaseMin.y() && Min.z() >= Body.BroadphaseMin.z()
+		&& Max.x() <= Body.BroadphaseMax.x() && Max.y() <= Body.BroadphaseMax.y() && Max.z() <= Body.BroadphaseMax.z();
+	if (bStillInside)
 	{
-		CollisionWorld->updateSingleAabb(&Body.Object);
+		return;
 	}
+
+	const btVector3 Slack(BroadphaseSlack, BroadphaseSlack, BroadphaseSlack);
+	const btVector3 Lead = Displacement * BroadphaseLeadMoves;
+	btVector3 Back(0.0, 0.0, 0.0);
+	btVector3 Ahead(0.0, 0.0, 0.0);
+	Back.setMin(Lead);
+	Ahead.setMax(Lead);
+	Body.BroadphaseMin = Min - Slack + Back;
+	Body.BroadphaseMax = Max + Slack + Ahead;
+	Broadphase->setAabb(Body.Object.getBroadphaseHandle(), Body.BroadphaseMin, Body.BroadphaseMax, Dispatcher.get());
 }
 
 void FPhysScene::FindOverlappingComponents(const UPrimitiveComponent& Component, TArray<UPrimitiveComponent*>& OutComponents) const
 {
-	const auto Found = Bodies.find(&Component);
-	if (Found == Bodies.end() || !Found->second->bInWorld)
+	const FPhysSceneBody* Body = Component.SceneBody;
+	if (!Body || !Body->bInWorld)
 	{
 		return;
 	}
-	auto Filter = [&Component](const UPrimitiveComponent& Other) { return Component.CanOverlapWith(Other); };
-	FPhysSceneContactCollector Collector(Found->second->Object, Filter);
-	CollisionWorld->contactTest(&Found->second->Object, Collector);
-	TArray<FFoundComponent> Entries;
-	for (int32 Index = 0; Index < Collector.Hits.Num(); ++Index)
-	{
-		Entries.Add({Collector.Hits[Index].Component, Collector.Serials[Index]});
-	}
-	SortByRegistration(Entries, OutComponents);
+
+	btVector3 Min;
+	btVector3 Max;
+	Body->Shape->getAabb(Body->Object.getWorldTransform(), Min, Max);
+	FOverlapCollector Collector(Body->Object, Component, OutComponents);
+	Broadphase->aabbTest(Min, Max, Collector);
+	OutComponents.Sort([](const UPrimitiveComponent& A, const UPrimitiveComponent& B) { return A.SceneBody->Serial < B.SceneBody->Serial; });
 }
 
 void FPhysScene::Sweep(const FVector& Start, const FVector& End, const FQuat& Rotation, const FCollisionShape& Shape, FComponentFilter Filter, TArray<FPhysSceneHit>& OutHits) const
@@ -365,8 +445,7 @@ void FPhysScene::Overlap(const FVector& Position, const FQuat& Rotation, const F
 	TArray<FFoundComponent> Entries;
 	for (const FPhysSceneHit& Hit : Hits)
 	{
-		const auto Found = Bodies.find(Hit.Component);
-		Entries.Add({Hit.Component, Found == Bodies.end() ? 0 : Found->second->Serial});
+		Entries.Add({Hit.Component, Hit.Component->SceneBody ? Hit.Component->SceneBody->Serial : 0});
 	}
 	SortByRegistration(Entries, OutComponents);
 }

@@ -9,7 +9,8 @@
 #include <unordered_map>
 
 class UPrimitiveComponent;
-class btBroadphaseInterface;
+class btDbvtBroadphase;
+class btVector3;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionWorld;
@@ -27,6 +28,9 @@ struct FPhysSceneHit
 	double PenetrationDepth = 0.0;
 	bool bStartPenetrating = false;
 };
+
+/** A registered primitive's collision object; the component keeps it so that a move finds it without a lookup. */
+struct FPhysSceneBody;
 
 /**
  * A world's collision scene: one collision object per registered primitive that has a shape and query collision, in
@@ -61,13 +65,14 @@ public:
 	void Overlap(const FVector& Position, const FQuat& Rotation, const FCollisionShape& Shape, FComponentFilter Filter, TArray<UPrimitiveComponent*>& OutComponents) const;
 
 private:
-	struct FBody;
+	/** Moves the body's box in the tree only once its shape has left the slack around it. */
+	void UpdateBroadphaseBounds(FPhysSceneBody& Body, const btVector3& Displacement);
 
 	std::unique_ptr<btCollisionConfiguration> Configuration;
 	std::unique_ptr<btCollisionDispatcher> Dispatcher;
 	std::unique_ptr<btOverlappingPairCache> PairCache;
-	std::unique_ptr<btBroadphaseInterface> Broadphase;
+	std::unique_ptr<btDbvtBroadphase> Broadphase;
 	std::unique_ptr<btCollisionWorld> CollisionWorld;
-	std::unordered_map<const UPrimitiveComponent*, std::unique_ptr<FBody>> Bodies;
+	std::unordered_map<const UPrimitiveComponent*, std::unique_ptr<FPhysSceneBody>> Bodies;
 	uint64 NextSerial = 0;
 };

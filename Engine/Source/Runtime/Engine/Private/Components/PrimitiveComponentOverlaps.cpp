@@ -10,7 +10,8 @@ bool UPrimitiveComponent::CanOverlapWith(const UPrimitiveComponent& Other) const
 	{
 		return false;
 	}
-	if (!IsQueryCollisionEnabled() || !Other.IsQueryCollisionEnabled() || GetOwner() == Other.GetOwner())
+	// A registered component's outer is its owner; comparing outers spares a cast of each on every candidate pair.
+	if (!IsQueryCollisionEnabled() || !Other.IsQueryCollisionEnabled() || GetOuter() == Other.GetOuter())
 	{
 		return false;
 	}

@@ -312,9 +312,11 @@ bool UCharacterMovementComponent::StepUp(const FVector& Delta)
 	const FVector Start = UpdatedComponent->GetComponentLocation();
 	FHitResult Hit;
 	SafeMoveUpdatedComponent(FVector(0.0, 0.0, MaxStepHeight), Hit);
-	const double Raised = UpdatedComponent->GetComponentLocation().Z - Start.Z;
+	const FVector RaisedLocation = UpdatedComponent->GetComponentLocation();
+	const double Raised = RaisedLocation.Z - Start.Z;
 	SafeMoveUpdatedComponent(Delta, Hit);
-	const bool bMovedForward = !Hit.bBlockingHit || Hit.Time > 0.0;
+	// Against a wall taller than a step the raised capsule gets no further than the pull-back it started at.
+	const bool bMovedForward = FVector::DotProduct(UpdatedComponent->GetComponentLocation() - RaisedLocation, Delta) > 0.0;
 	FHitResult Floor;
 	SafeMoveUpdatedComponent(FVector(0.0, 0.0, -(Raised + MaxFloorDist)), Floor);
 	if (bMovedForward && IsWalkable(Floor))

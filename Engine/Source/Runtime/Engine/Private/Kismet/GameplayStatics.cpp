@@ -8,19 +8,9 @@
 #include "GameFramework/Character.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
+#include "Kismet/KismetWorldContext.h"
 
-namespace
-{
-	// A world can be played without an engine (a test's standalone game instance); the context answers then.
-	UWorld* GetWorldFromContext(const UObject* WorldContextObject)
-	{
-		if (GEngine)
-		{
-			return GEngine->GetWorldFromContextObject(WorldContextObject, EGetWorldErrorMode::LogAndReturnNull);
-		}
-		return WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
-	}
-}
+using UE::Kismet::Private::GetWorldFromContext;
 
 UGameInstance* UGameplayStatics::GetGameInstance(const UObject* WorldContextObject)
 {

@@ -11,7 +11,9 @@
 #include "PrimitiveComponent.generated.h"
 
 class AActor;
+class FPhysScene;
 class UPrimitiveComponent;
+struct FPhysSceneBody;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_SixParams(FComponentBeginOverlapSignature, UPrimitiveComponent*, OverlappedComponent, AActor*, OtherActor, UPrimitiveComponent*, OtherComp, int32, OtherBodyIndex, bool, bFromSweep, const FHitResult&, SweepResult);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FComponentEndOverlapSignature, UPrimitiveComponent*, OverlappedComponent, AActor*, OtherActor, UPrimitiveComponent*, OtherComp, int32, OtherBodyIndex);
@@ -118,4 +120,8 @@ private:
 	void ClearComponentOverlaps();
 
 	TArray<TWeakObjectPtr<UPrimitiveComponent>> OverlappingComponents;
+
+	friend class FPhysScene;
+	/** This component's body in its world's collision scene while registered; the scene sets it. */
+	FPhysSceneBody* SceneBody = nullptr;
 };
