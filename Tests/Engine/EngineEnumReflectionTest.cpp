@@ -1,7 +1,9 @@
 #include "Engine/CollisionResponseTypes.h"
 #include "Engine/EngineTypes.h"
+#include "Kismet/KismetSystemLibrary.h"
 #include "UObject/Enum.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,8 @@ TEST(FEngineEnumReflectionTest, NamespacedEngineEnumsAreReflectedUnderTheirNames
 			TEXT("ECollisionEnabled::QueryOnly"), ECollisionEnabled::QueryOnly},
 		{StaticEnum<EEndPlayReason::Type>(), TEXT("/Script/Engine.EEndPlayReason"), TEXT("EEndPlayReason::Type"),
 			TEXT("EEndPlayReason::RemovedFromWorld"), EEndPlayReason::RemovedFromWorld},
+		{StaticEnum<EDrawDebugTrace::Type>(), TEXT("/Script/Engine.EDrawDebugTrace"), TEXT("EDrawDebugTrace::Type"),
+			TEXT("EDrawDebugTrace::ForDuration"), EDrawDebugTrace::ForDuration},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -30,5 +34,19 @@ TEST(FEngineEnumReflectionTest, NamespacedEngineEnumsAreReflectedUnderTheirNames
 		EXPECT_EQ(Case.Enum->GetCppForm(), UEnum::ECppForm::Namespaced);
 		EXPECT_EQ(Case.Enum->CppType, Case.CppType);
 		EXPECT_EQ(Case.Enum->GetValueByName(FName(Case.ValueName)), Case.Value);
+	}
+}
+
+// Content graphs call the traces by name, with the debug draw type as a reflected parameter.
+TEST(FEngineEnumReflectionTest, TheTraceFunctionsAreReflectedWithTheirDrawTypeParameter)
+{
+	for (const TCHAR* Name : {TEXT("LineTraceSingle"), TEXT("LineTraceMulti"), TEXT("SphereTraceSingle"), TEXT("SphereTraceMulti"),
+			 TEXT("CapsuleTraceSingle"), TEXT("CapsuleTraceMulti"), TEXT("BoxTraceSingle"), TEXT("BoxTraceMulti")})
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(Name));
+		const UFunction* Function = UKismetSystemLibrary::StaticClass()->FindFunctionByName(FName(Name));
+		ASSERT_NE(Function, nullptr);
+		EXPECT_TRUE(Function->HasAnyFunctionFlags(FUNC_Static | FUNC_BlueprintCallable));
+		EXPECT_NE(FindFProperty<FProperty>(Function, TEXT("DrawDebugType")), nullptr);
 	}
 }
