@@ -17,7 +17,9 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Equipment")
 	UEquipmentContainer* GetEquipmentContainer() const { return EquipmentContainer; }
 
-	void BeginPlay() override;
+	//~ Begin UActorComponent Interface
+	virtual void BeginPlay() override;
+	//~ End UActorComponent Interface
 
 protected:
 	UPROPERTY(EditAnywhere, Instanced, BlueprintReadOnly, Category = "Equipment")

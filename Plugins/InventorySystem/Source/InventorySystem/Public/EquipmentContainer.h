@@ -47,8 +47,10 @@ public:
 	/** Hands every instanced slot this container and keys it by its tag; a later slot of the same tag wins. */
 	void RegisterSlots();
 
-	bool AddContainerItem(UContainerItemBase* ContainerItem) override;
-	bool RemoveContainerItem(UContainerItemBase* ContainerItem) override;
-	TArray<UContainerItemBase*> GetContainerItems() override;
-	bool CanSwapItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem) override;
+	//~ Begin UItemsContainerBase Interface
+	virtual bool AddContainerItem(UContainerItemBase* ContainerItem) override;
+	virtual bool RemoveContainerItem(UContainerItemBase* ContainerItem) override;
+	virtual TArray<UContainerItemBase*> GetContainerItems() override;
+	virtual bool CanSwapItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem) override;
+	//~ End UItemsContainerBase Interface
 };

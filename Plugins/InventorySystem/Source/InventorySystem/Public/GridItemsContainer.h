@@ -11,12 +11,18 @@ class INVENTORYSYSTEM_API UGridItemsContainer : public UGridItemsContainerBase
 	GENERATED_BODY()
 
 public:
-	void NotifyContainerItemRemoved(UContainerItemBase* Item) override;
-	bool FindContainerItemPosition(UContainerItemBase* ContainerItem, FVector2f& OutPos) override;
-	void AddPositionToMap(UContainerItemBase* ContainerItem, FVector2f Position) override;
+	//~ Begin UItemsContainerBase Interface
+	virtual void NotifyContainerItemRemoved(UContainerItemBase* Item) override;
+	//~ End UItemsContainerBase Interface
+	//~ Begin UGridItemsContainerBase Interface
+	virtual bool FindContainerItemPosition(UContainerItemBase* ContainerItem, FVector2f& OutPos) override;
+	virtual void AddPositionToMap(UContainerItemBase* ContainerItem, FVector2f Position) override;
+	//~ End UGridItemsContainerBase Interface
 
 protected:
-	void RebuildFromItemsMap() override;
+	//~ Begin UGridItemsContainerBase Interface
+	virtual void RebuildFromItemsMap() override;
+	//~ End UGridItemsContainerBase Interface
 
 private:
 	/** The exact reverse of ItemsMap. */

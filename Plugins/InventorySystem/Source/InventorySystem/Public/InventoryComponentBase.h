@@ -18,8 +18,10 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Inventory")
 	UItemsContainerBase* GetItemsContainer() const { return ItemsContainer; }
 
+	//~ Begin UActorComponent Interface
 	/** Binds the container held now; one assigned later is not relayed. */
-	void InitializeComponent() override;
+	virtual void InitializeComponent() override;
+	//~ End UActorComponent Interface
 
 	UFUNCTION()
 	virtual void OnContainerOpened();

@@ -20,7 +20,9 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, ExposeOnSpawn, Category = "Item")
 	TObjectPtr<UItemData> ItemData;
 
-	UWorld* GetWorld() const override;
+	//~ Begin UObject Interface
+	virtual UWorld* GetWorld() const override;
+	//~ End UObject Interface
 
 	/** Runs once, right after the instance was made from its definition. */
 	virtual void Init();

@@ -38,7 +38,9 @@ public:
 	UPROPERTY(BlueprintAssignable, Category = "Container")
 	FOnContainerEmpty OnContainerEmpty;
 
-	UWorld* GetWorld() const override;
+	//~ Begin UObject Interface
+	virtual UWorld* GetWorld() const override;
+	//~ End UObject Interface
 
 	/** Adds the default stacks themselves, not copies; a refused one is skipped. */
 	UFUNCTION(BlueprintCallable, Category = "Container")

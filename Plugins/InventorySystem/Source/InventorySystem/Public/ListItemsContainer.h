@@ -17,8 +17,10 @@ public:
 	UPROPERTY(BlueprintReadOnly, Category = "Container")
 	TArray<UContainerItemBase*> Items;
 
-	bool AddContainerItem(UContainerItemBase* ContainerItem) override;
+	//~ Begin UItemsContainerBase Interface
+	virtual bool AddContainerItem(UContainerItemBase* ContainerItem) override;
 	/** Takes out every entry of the stack; false, and nothing raised, when the list does not hold it. */
-	bool RemoveContainerItem(UContainerItemBase* ContainerItem) override;
-	TArray<UContainerItemBase*> GetContainerItems() override;
+	virtual bool RemoveContainerItem(UContainerItemBase* ContainerItem) override;
+	virtual TArray<UContainerItemBase*> GetContainerItems() override;
+	//~ End UItemsContainerBase Interface
 };

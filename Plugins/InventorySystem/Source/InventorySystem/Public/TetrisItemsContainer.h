@@ -35,28 +35,34 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Tetris")
 	static void SortItemsBySlotSize(UPARAM(ref) TArray<UContainerItemBase*>& ItemsToSort);
 
-	bool RemoveContainerItem(UContainerItemBase* ContainerItem) override;
+	//~ Begin UItemsContainerBase Interface
+	virtual bool RemoveContainerItem(UContainerItemBase* ContainerItem) override;
 	/** A held stack takes the other's kind at its own origin, so the other's footprint must fit there. */
-	bool CanSwapItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem) override;
-	void NotifyContainerItemRemoved(UContainerItemBase* Item) override;
+	virtual bool CanSwapItems(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem) override;
+	virtual void NotifyContainerItemRemoved(UContainerItemBase* Item) override;
 	/** Each held stack of the two takes the footprint of its new kind at its own origin. */
-	void NotifyContainerItemsSwapped(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem) override;
-	bool FindContainerItemPosition(UContainerItemBase* ContainerItem, FVector2f& OutPos) override;
-	bool CanAddToPosition(UContainerItemBase* ContainerItem, FVector2f Position) const override;
-	void RemovePositionFromMap(FVector2f Position) override;
-	void AddPositionToMap(UContainerItemBase* ContainerItem, FVector2f Position) override;
+	virtual void NotifyContainerItemsSwapped(UContainerItemBase* ContainerItem, UContainerItemBase* OtherItem) override;
+	//~ End UItemsContainerBase Interface
+	//~ Begin UGridItemsContainerBase Interface
+	virtual bool FindContainerItemPosition(UContainerItemBase* ContainerItem, FVector2f& OutPos) override;
+	virtual bool CanAddToPosition(UContainerItemBase* ContainerItem, FVector2f Position) const override;
+	virtual void RemovePositionFromMap(FVector2f Position) override;
+	virtual void AddPositionToMap(UContainerItemBase* ContainerItem, FVector2f Position) override;
 	/** Puts every stack back once, in the order of its first cell, each at the first origin of the walk that fits it. */
-	void Refill() override;
+	virtual void Refill() override;
+	//~ End UGridItemsContainerBase Interface
 
 protected:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Tetris")
 	TMap<UContainerItemBase*, FTetrisContainerSlot> ItemsSlots;
 
-	bool CanEverHold(UContainerItemBase* ContainerItem) const override;
+	//~ Begin UGridItemsContainerBase Interface
+	virtual bool CanEverHold(UContainerItemBase* ContainerItem) const override;
 	/** Only a footprint that leaves out its origin cell can have that cell taken, and merge there. */
-	bool CanMergeOnOccupiedCell(UContainerItemBase* ContainerItem) const override;
+	virtual bool CanMergeOnOccupiedCell(UContainerItemBase* ContainerItem) const override;
 	/** Drops the records of stacks the map no longer holds. */
-	void RebuildFromItemsMap() override;
+	virtual void RebuildFromItemsMap() override;
+	//~ End UGridItemsContainerBase Interface
 
 private:
 	/** The stack's metadata when its footprint can be registered at all. */
