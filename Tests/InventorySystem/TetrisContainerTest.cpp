@@ -409,3 +409,27 @@ TEST_F(FTetrisContainerTest, AFormWithoutItsOriginCellMergesWhereItsOriginMeetsI
 	EXPECT_EQ(CellsHolding(Tetris, Third), (FCellList{{3, 0}}));
 	EXPECT_TRUE(IsConsistentTetris(Tetris, Stacks));
 }
+
+// The footprint records are keyed by the stacks: a copy's records must be keyed by its own copied stacks.
+TEST_F(FTetrisContainerTest, ADuplicatedTetrisWorksOnItsCopiedStacks)
+{
+	UTetrisItemsContainer* const Tetris = MakeTetris();
+	UContainerItemBase* const First = Tetris->CreateContainerItemFromData(Square);
+	UContainerItemBase* const Second = Tetris->CreateContainerItemFromData(Square);
+	ASSERT_TRUE(Tetris->AddContainerItem(First));
+	ASSERT_TRUE(Tetris->AddContainerItem(Second));
+
+	UTetrisItemsContainer* const Copy = DuplicateObject(Tetris, GetTransientPackage());
+	FTetrisContainerSlot FirstSlot;
+	ASSERT_TRUE(Copy->GetSlotFromPosition({1, 1}, FirstSlot));
+	UContainerItemBase* const FirstCopy = FirstSlot.ContainerItem;
+	ASSERT_NE(FirstCopy, nullptr);
+	ASSERT_NE(FirstCopy, First) << "the stacks belong to the container, so they are copied with it";
+	EXPECT_TRUE(IsConsistentTetris(Copy, {FirstCopy}));
+
+	EXPECT_TRUE(Copy->RemoveContainerItem(FirstCopy));
+	EXPECT_FALSE(Copy->GetSlotFromPosition({1, 1}, FirstSlot)) << "its whole footprint is free again";
+	EXPECT_TRUE(Copy->AddContainerItem(MakeNamedStack(Square, TEXT("Third"))));
+	EXPECT_EQ(CellsHolding(Tetris, First), (FCellList{{0, 0}, {0, 1}, {1, 0}, {1, 1}})) << "the original is untouched";
+	EXPECT_TRUE(IsConsistentTetris(Tetris, {First, Second}));
+}

@@ -91,9 +91,33 @@ void FMapProperty::SerializeItem(FArchive& Ar, void* Value, const void* /*Defaul
 	}
 }
 
+// Keys are hashed: when the visitor redirects one (a duplicate's own stacks, say), every pair is added again, in order.
 void FMapProperty::VisitObjectReferences(void* PropertyValue, TFunctionRef<void(UObject*& Reference, const FProperty* Referencer)> Visitor) const
 {
-	MapOps.ForEachPair(PropertyValue, [&](const void* /*Key*/, void* Value) { ValueProp->VisitObjectReferences(Value, Visitor); });
+	TArray<TUniquePtr<FDefaultConstructedPropertyElement>> Pairs;
+	bool bKeyRedirected = false;
+	MapOps.ForEachPair(PropertyValue, [&](const void* Key, void* Value) {
+		ValueProp->VisitObjectReferences(Value, Visitor);
+		TUniquePtr<FDefaultConstructedPropertyElement>& KeyCopy = Pairs.Add_GetRef(MakeUnique<FDefaultConstructedPropertyElement>(KeyProp));
+		KeyProp->CopyCompleteValue(KeyCopy->GetObjAddress(), Key);
+		KeyProp->VisitObjectReferences(KeyCopy->GetObjAddress(), [&](UObject*& Reference, const FProperty* Referencer) {
+			UObject* const Before = Reference;
+			Visitor(Reference, Referencer);
+			bKeyRedirected |= Reference != Before;
+		});
+		TUniquePtr<FDefaultConstructedPropertyElement>& ValueCopy = Pairs.Add_GetRef(MakeUnique<FDefaultConstructedPropertyElement>(ValueProp));
+		ValueProp->CopyCompleteValue(ValueCopy->GetObjAddress(), Value);
+	});
+	if (!bKeyRedirected)
+	{
+		return;
+	}
+
+	MapOps.Empty(PropertyValue);
+	for (int32 Index = 0; Index + 1 < Pairs.Num(); Index += 2)
+	{
+		MapOps.Add(PropertyValue, Pairs[Index]->GetObjAddress(), Pairs[Index + 1]->GetObjAddress());
+	}
 }
 
 bool FMapProperty::IdenticalValues(const void* A, const void* B) const

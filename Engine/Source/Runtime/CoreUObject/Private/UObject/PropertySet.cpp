@@ -81,3 +81,29 @@ bool FSetProperty::IdenticalValues(const void* A, const void* B) const
 	SetOps.ForEach(A, [&](const void* Element) { bIdentical = bIdentical && SetOps.Contains(B, Element); });
 	return bIdentical;
 }
+
+// Elements are hashed: when the visitor redirects one, every element is added again, in order.
+void FSetProperty::VisitObjectReferences(void* PropertyValue, TFunctionRef<void(UObject*& Reference, const FProperty* Referencer)> Visitor) const
+{
+	TArray<TUniquePtr<FDefaultConstructedPropertyElement>> Elements;
+	bool bRedirected = false;
+	SetOps.ForEach(PropertyValue, [&](const void* Element) {
+		TUniquePtr<FDefaultConstructedPropertyElement>& Copy = Elements.Add_GetRef(MakeUnique<FDefaultConstructedPropertyElement>(ElementProp));
+		ElementProp->CopyCompleteValue(Copy->GetObjAddress(), Element);
+		ElementProp->VisitObjectReferences(Copy->GetObjAddress(), [&](UObject*& Reference, const FProperty* Referencer) {
+			UObject* const Before = Reference;
+			Visitor(Reference, Referencer);
+			bRedirected |= Reference != Before;
+		});
+	});
+	if (!bRedirected)
+	{
+		return;
+	}
+
+	SetOps.Empty(PropertyValue);
+	for (const TUniquePtr<FDefaultConstructedPropertyElement>& Element : Elements)
+	{
+		SetOps.Add(PropertyValue, Element->GetObjAddress());
+	}
+}

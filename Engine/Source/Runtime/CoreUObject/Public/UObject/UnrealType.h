@@ -751,6 +751,7 @@ public:
 	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyValue, UObject* OwnerObject, int32 PortFlags) const override;
 	virtual void SerializeItem(FArchive& Ar, void* Value, const void* Defaults = nullptr) const override;
 	virtual bool ContainsInstancedObjectProperty() const override { return ElementProp->ContainsInstancedObjectProperty(); }
+	virtual void VisitObjectReferences(void* PropertyValue, TFunctionRef<void(UObject*& Reference, const FProperty* Referencer)> Visitor) const override;
 
 protected:
 	virtual bool IdenticalValues(const void* A, const void* B) const override;
