@@ -7,8 +7,36 @@
 #include "GameplayTagsManager.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
+#include "Framework/Application/SlateApplication.h"
 #include "Modules/ModuleManager.h"
+#include "SlateRasterizer.h"
 #include "UObject/Package.h"
+#include "UnrealClient.h"
+#include "Widgets/SWindow.h"
+
+namespace
+{
+	/** The game's viewport: the one window of the headless application, where user widgets go. */
+	void CreateGameWindow()
+	{
+		if (!FSlateApplication::IsInitialized())
+		{
+			FSlateApplication::Create();
+		}
+		FSlateApplication::Get().AddWindow(SNew(SWindow));
+	}
+
+	/** The engine draws the viewport each frame; a pending screenshot is taken from that drawing. */
+	void TakeRequestedScreenshot()
+	{
+		const TSharedPtr<SWindow> Viewport = FSlateApplication::Get().GetActiveTopLevelWindow();
+		if (FScreenshotRequest::IsScreenshotRequested() && Viewport)
+		{
+			FSlateRasterizer::WriteWindowToPNG(*Viewport, FScreenshotRequest::GetFilename());
+			FScreenshotRequest::Reset();
+		}
+	}
+}
 
 int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 {
@@ -21,6 +49,7 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 		FModuleManager::Get().LoadModule(ModuleName);
 	}
 	UGameplayTagsManager::Get().ConstructGameplayTagTree();
+	CreateGameWindow();
 	return 0;
 }
 
@@ -42,6 +71,8 @@ void FEngineLoop::Tick(float DeltaSeconds)
 	{
 		GEngine->Tick(DeltaSeconds, false);
 	}
+	FSlateApplication::Get().Tick(DeltaSeconds);
+	TakeRequestedScreenshot();
 }
 
 void FEngineLoop::Exit()
@@ -52,5 +83,7 @@ void FEngineLoop::Exit()
 		GEngine = nullptr;
 	}
 	FModuleManager::Get().UnloadModulesAtShutdown();
+	FScreenshotRequest::Reset();
+	FSlateApplication::Shutdown();
 	UE::CoreUObject::ShutdownObjectSystem();
 }
