@@ -296,10 +296,4 @@ namespace DemoClimbing
 			}
 		});
 	}
-
-	bool HandlesHeroMovement(const ACharacter* Hero)
-	{
-		UClimbingComponent* Climbing = Hero->FindComponentByClass<UClimbingComponent>();
-		return Climbing && Climbing->CanHandleMovement();
-	}
 }

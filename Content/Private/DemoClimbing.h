@@ -15,6 +15,4 @@ namespace DemoClimbing
 	void SetUpHeroClimbing(UClimbingComponent* Climbing);
 	/** While the hero walks, it looks ahead for something to climb; the climbing component tells the story. */
 	void BindClimbing(ACharacter* Hero);
-	/** The hero's own move input stays out of the way while the climbing component moves it. */
-	bool HandlesHeroMovement(const ACharacter* Hero);
 }

@@ -13,13 +13,10 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Content/ContentRegistry.h"
 #include "Content/PropertyValue.h"
-#include "DemoAssetPaths.h"
 #include "DemoStory.h"
-#include "EnhancedInputComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Character.h"
 #include "GameplayTagContainer.h"
-#include "InputAction.h"
 #include "Sound/SoundWave.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
@@ -210,20 +207,15 @@ namespace DemoCombat
 		return LoadClass<UCombatComponent>(nullptr, HeroCombatPath);
 	}
 
-	void BindAttackInput(ACharacter* Hero)
+	void StartSwordCombo(ACharacter* Hero)
 	{
-		UEnhancedInputComponent* Input = Cast<UEnhancedInputComponent>(Hero->InputComponent);
 		UCombatComponent* Combat = Hero->FindComponentByClass<UCombatComponent>();
-		const UInputAction* AttackUse = LoadObject<UInputAction>(nullptr, TEXT("/Game/Input/IA_AttackUse.IA_AttackUse"));
-		if (!Input || !Combat || !AttackUse)
+		if (!Combat)
 		{
 			return;
 		}
-		Input->BindActionValueLambda(AttackUse, ETriggerEvent::Started, [Combat](const FInputActionValue&)
-		{
-			DemoStory::Record({EDemoStoryEvent::AttackPressed, Combat->GetCharacter()->GetClass()->GetName(), Combat->bIsAttack ? TEXT("queued") : TEXT("starts")});
-			Combat->StartWeaponCombo(Tag(TEXT("Slot.Right")), Tag(TEXT("Combo.Slash")));
-		});
+		DemoStory::Record({EDemoStoryEvent::AttackPressed, Hero->GetClass()->GetName(), Combat->bIsAttack ? TEXT("queued") : TEXT("starts")});
+		Combat->StartWeaponCombo(Tag(TEXT("Slot.Right")), Tag(TEXT("Combo.Slash")));
 	}
 
 	UClass* LoadSwordClass()

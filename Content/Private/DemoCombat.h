@@ -10,8 +10,8 @@ namespace DemoCombat
 {
 	/** The hero's combat component class: spawns the slot's sword and plays the montages it is asked for. */
 	UClass* LoadHeroCombatClass();
-	/** Binds the attack input to the sword combo. */
-	void BindAttackInput(ACharacter* Hero);
+	/** Starts the sword combo of the hero's right hand, or queues its next swing during one. */
+	void StartSwordCombo(ACharacter* Hero);
 	/** The sword the hero's right-hand slot starts with. */
 	UClass* LoadSwordClass();
 }

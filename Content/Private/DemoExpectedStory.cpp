@@ -45,6 +45,12 @@ namespace DemoStory
 			{PauseMenuShown, Controller},
 			{HealthChanged, Hero, TEXT(""), 75.0},
 			{FallDamage, Hero, TEXT(""), 25.0},
+			// The hero turns its back on the enemy, whose blow comes from where it stands: the reaction is the one for behind.
+			LookRest(0.0, 180.0),
+			{Hit, Hero, TEXT(""), 20.0},
+			{HealthChanged, Hero, TEXT(""), 55.0},
+			{Stunned, Hero, TEXT("AM_HitReactBack")},
+			LookRest(0.0, 0.0),
 			{AttackPressed, Hero, TEXT("starts")},
 			{MontagePlayed, Hero, TEXT("AM_SwordCombo")},
 			// The hit is reported to the sword, which plays its impact sound, before the content applies the damage.
@@ -79,7 +85,22 @@ namespace DemoStory
 			{ClimbingEdgeFound, Hero, TEXT("BP_LedgeWall_C"), 600.0},
 			{ClimbingTypeChanged, Hero, TEXT("ShimmyClimb")},
 			{ShimmyStopped, Hero, TEXT(""), 2.0},
+			// The jump that lets go is the climbing component's: the character itself cannot jump while it climbs.
+			{JumpPressed, Hero, TEXT("cannot jump"), 0.0},
 			{ClimbingTypeChanged, Hero, TEXT("None")},
+			// Jumps: a second one while the first still rises, then none after the apex of a single one.
+			LookRest(0.0, 90.0),
+			{JumpPressed, Hero, TEXT("jumps"), 0.0},
+			{JumpPressed, Hero, TEXT("jumps"), 1.0},
+			{JumpPressed, Hero, TEXT("jumps"), 0.0},
+			{JumpPressed, Hero, TEXT("cannot jump"), 1.0},
+			{WadingChanged, Hero, TEXT("enters")},
+			{WadingJump, Hero},
+			{JumpPressed, Hero, TEXT("cannot jump"), 0.0},
+			{WadingChanged, Hero, TEXT("leaves")},
+			// Off the ground's edge and below the world's kill height: the health component deals the fall's death.
+			{HealthChanged, Hero, TEXT(""), -45.0},
+			{Died, Hero, TEXT("AM_FallDeath")},
 			{ServiceDeinitialize, Service},
 		};
 		return Expected;

@@ -1,8 +1,13 @@
-// The demo's hero: a character with health that takes fall damage, moved by the move action, with a sword, a
+// The demo's hero: the player's character with a sword it swings on the attack/use input, a backpack it fills from the
+// pickups it touches, a hand slot it equips from the backpack, and climbing. It tells of its landings, jumps, hits and death.
+#include "Animation/AnimInstance.h"
+#include "Animation/AnimMontage.h"
+#include "Characters/PlayerCharacterBase.h"
 #include "ClimbingComponent.h"
 #include "CombatComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/HealthComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Content/ActorContentClass.h"
 #include "Content/ContentRegistry.h"
 #include "Content/PropertyValue.h"
@@ -12,49 +17,29 @@
 #include "DemoCombat.h"
 #include "DemoInventory.h"
 #include "DemoPickup.h"
+#include "DemoReactions.h"
 #include "DemoStory.h"
 #include "EnhancedInputComponent.h"
 #include "EquipmentComponentBase.h"
-#include "GameFramework/Character.h"
 #include "InputAction.h"
 #include "InputActionValue.h"
 #include "InventoryComponentBase.h"
 #include "Weapon.h"
 #include "WeaponSlot.h"
 
-// backpack it fills from the pickups it touches and a hand slot it equips from the backpack.
-
 namespace
 {
-	void BindMoveInput(ACharacter* Hero)
+	FString NameOf(const UObject* Object)
 	{
-		UEnhancedInputComponent* Input = Cast<UEnhancedInputComponent>(Hero->InputComponent);
-		const UInputAction* Move = LoadObject<UInputAction>(nullptr, DEMO_PATH_IA_MOVE);
-		if (!Input || !Move)
-		{
-			return;
-		}
-		Input->BindActionValueLambda(Move, ETriggerEvent::Triggered, [Hero](const FInputActionValue& Value)
-		{
-			if (DemoClimbing::HandlesHeroMovement(Hero))
-			{
-				return;
-			}
-			const FVector2D Axis = Value.Get<FVector2D>();
-			Hero->AddMovementInput(Hero->GetActorForwardVector(), static_cast<float>(Axis.Y));
-			Hero->AddMovementInput(Hero->GetActorRightVector(), static_cast<float>(Axis.X));
-		});
+		return Object->GetClass()->GetName();
 	}
 
-	void BindHealthEvents(ACharacter* Hero)
+	/** The montage the character base chose for a reaction or a death; empty when none plays. */
+	FString PlayingMontage(const ACharacter* Hero)
 	{
-		UHealthComponent* Health = Hero->FindComponentByClass<UHealthComponent>();
-		if (!Health)
-		{
-			return;
-		}
-		BindContentFunction(Health->OnDamaged, Hero, TEXT("OnHeroDamaged"));
-		BindContentFunction(Health->OnHealthChanged, Hero, TEXT("OnHeroHealthChanged"));
+		const UAnimInstance* Anim = Hero->GetMesh() ? Hero->GetMesh()->GetAnimInstance() : nullptr;
+		const UAnimMontage* Montage = Anim ? Anim->GetCurrentActiveMontage() : nullptr;
+		return Montage ? Montage->GetName() : FString();
 	}
 
 	/** The equip key puts the first weapon of the backpack into the hand. */
@@ -68,35 +53,60 @@ namespace
 		}
 	}
 
+	void SetUpHealth(UHealthComponent* Health)
+	{
+		Health->FallDamage = 25.f;
+		Health->FallDamageMinVelocity = 900.f;
+	}
+
+	void RecordDamage(APlayerCharacterBase* Hero, const FDamageInfo& Damage)
+	{
+		// A reaction that plays keeps the hero stunned; the health component's landing damage is the only kind without a name.
+		if (Hero->GetIsStunned())
+		{
+			DemoStory::Record({EDemoStoryEvent::Stunned, NameOf(Hero), PlayingMontage(Hero)});
+		}
+		else if (Damage.DamageIdentifier.IsEmpty())
+		{
+			DemoStory::Record({EDemoStoryEvent::FallDamage, NameOf(Hero), FString(), Damage.Value});
+		}
+	}
+
 	UClass* BuildHero()
 	{
-		UClass* Hero = FContentClassBuilder(TEXT("/Game/Characters/BP_Hero"), ACharacter::StaticClass())
-			.Function(TEXT("OnHeroDamaged"), FDamagedSignature::GetDelegateSignature(), [](ACharacter* Self, UHealthComponent*, FDamageInfo DamageInfo)
+		UClass* Hero = FContentClassBuilder(TEXT("/Game/Characters/BP_Hero"), APlayerCharacterBase::StaticClass())
+			.Default(TEXT("OnDamageMontages"), DemoReactions::LoadHeroDamageMontages())
+			.Default(TEXT("OnDeathMontages"), DemoReactions::LoadHeroDeathMontages())
+			.Function(TEXT("OnHeroHealthChanged"), FHealthChangedSignature::GetDelegateSignature(), [](APlayerCharacterBase* Self, UHealthComponent*, float NewHealthValue)
 			{
-				DemoStory::Record({EDemoStoryEvent::FallDamage, Self->GetClass()->GetName(), FString(), DamageInfo.Value});
+				DemoStory::Record({EDemoStoryEvent::HealthChanged, NameOf(Self), FString(), NewHealthValue});
 			})
-			.Function(TEXT("OnHeroHealthChanged"), FHealthChangedSignature::GetDelegateSignature(), [](ACharacter* Self, UHealthComponent*, float NewHealthValue)
+			.Function(TEXT("OnHeroJumps"), FOnJump::GetDelegateSignature(), [](APlayerCharacterBase* Self)
 			{
-				DemoStory::Record({EDemoStoryEvent::HealthChanged, Self->GetClass()->GetName(), FString(), NewHealthValue});
+				DemoStory::Record({EDemoStoryEvent::JumpPressed, NameOf(Self), Self->CanJump() ? TEXT("jumps") : TEXT("cannot jump"), double(Self->JumpCurrentCount)});
 			})
 			.Function(TEXT("OnHeroTouches"), FComponentBeginOverlapSignature::GetDelegateSignature(),
-				[](ACharacter* Self, UPrimitiveComponent*, AActor* OtherActor, UPrimitiveComponent*, int32, bool, const FHitResult&) { DemoPickup::TryPickUp(Self, OtherActor); })
-			.Override(TEXT("ReceiveBeginPlay"), [](ACharacter* Self)
+				[](APlayerCharacterBase* Self, UPrimitiveComponent*, AActor* OtherActor, UPrimitiveComponent*, int32, bool, const FHitResult&) { DemoPickup::TryPickUp(Self, OtherActor); })
+			.Override(TEXT("AttackUse"), [](APlayerCharacterBase* Self) { Self->Attack(); })
+			.Override(TEXT("ReceiveAttack"), [](APlayerCharacterBase* Self) { DemoCombat::StartSwordCombo(Self); })
+			.Override(TEXT("ReceiveOnDamageReceived"), [](APlayerCharacterBase* Self, UHealthComponent*, FDamageInfo DamageInfo) { RecordDamage(Self, DamageInfo); })
+			.Override(TEXT("ReceiveOnDied"), [](APlayerCharacterBase* Self, UHealthComponent*, FDamageInfo)
 			{
-				BindMoveInput(Self);
-				BindEquipInput(Self);
-				BindHealthEvents(Self);
+				DemoStory::Record({EDemoStoryEvent::Died, NameOf(Self), PlayingMontage(Self)});
+			})
+			.Override(TEXT("ReceiveOnWadingJump"), [](APlayerCharacterBase* Self) { DemoStory::Record({EDemoStoryEvent::WadingJump, NameOf(Self)}); })
+			.Override(TEXT("ReceiveBeginPlay"), [](APlayerCharacterBase* Self)
+			{
+				UHealthComponent* Health = Self->FindComponentByClass<UHealthComponent>();
+				SetUpHealth(Health);
+				BindContentFunction(Health->OnHealthChanged, Self, TEXT("OnHeroHealthChanged"));
+				BindContentFunction(Self->OnJump, Self, TEXT("OnHeroJumps"));
 				BindContentFunction(Self->GetCapsuleComponent()->OnComponentBeginOverlap, Self, TEXT("OnHeroTouches"));
-				DemoCombat::BindAttackInput(Self);
+				BindEquipInput(Self);
 				DemoClimbing::BindClimbing(Self);
 			})
 			.Build();
 		return FActorContentClass(Hero)
-			.Component(TEXT("HealthComponent"), UHealthComponent::StaticClass(), [](UHealthComponent* Health)
-			{
-				Health->FallDamage = 25.f;
-				Health->FallDamageMinVelocity = 900.f;
-			})
 			.Component(TEXT("CombatComponent"), DemoCombat::LoadHeroCombatClass(), [](UCombatComponent* Combat)
 			{
 				PropertyValue<TMap<FGameplayTag, FWeaponSlot>>(Combat, TEXT("WeaponSlots")).Add(FGameplayTag::RequestGameplayTag(TEXT("Slot.Right"))).DefaultWeapon = DemoCombat::LoadSwordClass();

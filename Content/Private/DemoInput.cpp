@@ -6,6 +6,7 @@
 #include "InputCoreTypes.h"
 #include "InputMappingContext.h"
 #include "InputModifiers.h"
+#include "InputTriggers.h"
 #include "UObject/Package.h"
 
 namespace
@@ -14,11 +15,13 @@ namespace
 	{
 		const TCHAR* Name;
 		EInputActionValueType ValueType;
+		/** Acts once per press: the character's jump is bound on Triggered, which a held key fires every frame. */
+		bool bOncePerPress = false;
 	};
 
 	const FActionAsset GActions[] = {
 		{TEXT("IA_Move"), EInputActionValueType::Axis2D},
-		{TEXT("IA_Jump"), EInputActionValueType::Boolean},
+		{TEXT("IA_Jump"), EInputActionValueType::Boolean, true},
 		{TEXT("IA_Look"), EInputActionValueType::Axis2D},
 		{TEXT("IA_AttackUse"), EInputActionValueType::Boolean},
 		{TEXT("IA_Pause"), EInputActionValueType::Boolean},
@@ -91,6 +94,10 @@ namespace
 				{
 					UInputAction* Asset = NewAsset<UInputAction>(Action.Name);
 					Asset->ValueType = Action.ValueType;
+					if (Action.bOncePerPress)
+					{
+						Asset->Triggers.Add(NewObject<UInputTriggerPressed>(Asset));
+					}
 					return Asset;
 				});
 			}

@@ -1,5 +1,5 @@
 // The demo level: a ledge six metres above the ground with the player start on it, an enemy below, walls to climb,
-// and a boulder and a pillar out at the far end of the ground.
+// beyond them a pool of water before the ground ends over the void, and a boulder and a pillar at the far end.
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SphereComponent.h"
@@ -32,11 +32,13 @@ namespace
 	{
 		FDemoLevelAsset()
 		{
-			RegisterLevelShape<UBoxComponent>(TEXT("BP_Ground"), [](UBoxComponent* Box) { Box->InitBoxExtent(FVector(5000, 5000, 50)); });
+			RegisterLevelShape<UBoxComponent>(TEXT("BP_Ground"), [](UBoxComponent* Box) { Box->InitBoxExtent(FVector(5000, 1500, 50)); });
 			RegisterLevelShape<UBoxComponent>(TEXT("BP_Ledge"), [](UBoxComponent* Box) { Box->InitBoxExtent(FVector(200, 200, 50)); });
 			RegisterLevelShape<USphereComponent>(TEXT("BP_Boulder"), [](USphereComponent* Sphere) { Sphere->InitSphereRadius(150.f); });
 			RegisterLevelShape<UCapsuleComponent>(TEXT("BP_Pillar"), [](UCapsuleComponent* Capsule) { Capsule->InitCapsuleSize(60.f, 300.f); });
 			FMapContentBuilder(TEXT("/Game/Maps/DemoLevel"))
+				// Whatever falls off the ground's +Y edge falls out of the world two metres below it.
+				.WorldSetting(TEXT("KillZ"), TEXT("-200"))
 				.Actor(TEXT("/Game/Level/BP_Ground.BP_Ground_C"), FTransform(FVector(0, 0, -50)))
 				.Actor(TEXT("/Game/Level/BP_Ledge.BP_Ledge_C"), FTransform(FVector(0, 0, 550)))
 				.Actor(APlayerStart::StaticClass(), FTransform(FVector(100, 0, 700)))
@@ -44,8 +46,10 @@ namespace
 				// Past the enemy: a low wall to climb, then a high wall with a ledge to shimmy along.
 				.Actor(TEXT("/Game/Level/BP_ClimbWall.BP_ClimbWall_C"), FTransform(FVector(1550, 0, 75)))
 				.Actor(TEXT("/Game/Level/BP_LedgeWall.BP_LedgeWall_C"), FTransform(FVector(1800, 0, 300)))
-				.Actor(TEXT("/Game/Level/BP_Boulder.BP_Boulder_C"), FTransform(FVector(-3000, 2000, 150)))
-				.Actor(TEXT("/Game/Level/BP_Pillar.BP_Pillar_C"), FTransform(FVector(-3000, -2000, 300)))
+				// Beside the walls, between them and the ground's edge: a pool to wade through.
+				.Actor(TEXT("/Game/Level/BP_Water.BP_Water_C"), FTransform(FVector(1650, 900, 50)))
+				.Actor(TEXT("/Game/Level/BP_Boulder.BP_Boulder_C"), FTransform(FVector(-3000, 1200, 150)))
+				.Actor(TEXT("/Game/Level/BP_Pillar.BP_Pillar_C"), FTransform(FVector(-3000, -1200, 300)))
 				.Register();
 		}
 	};

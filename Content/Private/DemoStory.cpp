@@ -29,7 +29,7 @@ namespace
 		case EDemoStoryEvent::ComboNotify: return FString::Printf(TEXT("combo notify: the montage plays section %s"), *Event.What);
 		case EDemoStoryEvent::Hit: return FString::Printf(TEXT("is hit by the swing for %.0f"), Event.Amount);
 		case EDemoStoryEvent::SoundPlayed: return FString::Printf(TEXT("%s plays at %s"), *Event.What, *Event.Location.ToString());
-		case EDemoStoryEvent::Died: return TEXT("dies");
+		case EDemoStoryEvent::Died: return Event.What.IsEmpty() ? FString(TEXT("dies")) : FString::Printf(TEXT("dies and plays %s"), *Event.What);
 		case EDemoStoryEvent::PickedUp: return FString::Printf(TEXT("picks up %s%s"), *Event.What, Event.Amount > 0.0 ? TEXT("") : TEXT(" (no room)"));
 		case EDemoStoryEvent::Equipped: return FString::Printf(TEXT("equips %s into %s"), *Event.What, *Event.Who);
 		case EDemoStoryEvent::BackpackLayout: return FString::Printf(TEXT("holds |%s|"), *Event.What.Replace(TEXT("/"), TEXT("| |")));
@@ -37,6 +37,10 @@ namespace
 		case EDemoStoryEvent::ClimbingTypeChanged: return FString::Printf(TEXT("climbing type is now %s"), *Event.What);
 		case EDemoStoryEvent::ClimbedUp: return FString::Printf(TEXT("stands on top of the wall at height %.0f"), Event.Amount);
 		case EDemoStoryEvent::ShimmyStopped: return FString::Printf(TEXT("shimmies to the ledge's end (key %.0f) and stops there"), Event.Amount);
+		case EDemoStoryEvent::Stunned: return FString::Printf(TEXT("is stunned and plays %s"), *Event.What);
+		case EDemoStoryEvent::JumpPressed: return FString::Printf(TEXT("jump pressed after %.0f jumps: %s"), Event.Amount, *Event.What);
+		case EDemoStoryEvent::WadingChanged: return FString::Printf(TEXT("%s the water: %s"), *Event.What, Event.What == TEXT("enters") ? TEXT("wading") : TEXT("walking"));
+		case EDemoStoryEvent::WadingJump: return TEXT("tries to jump while wading");
 		}
 		return FString();
 	}

@@ -29,6 +29,7 @@ enum class EDemoStoryEvent : uint8
 	Hit,
 	/** What: the sound; Location: where it plays (zero for a sound in two dimensions). */
 	SoundPlayed,
+	/** What: the death montage, when one plays. */
 	Died,
 	/** What: the item; Amount: 1 when it went into the backpack, 0 when there was no room. */
 	PickedUp,
@@ -44,6 +45,14 @@ enum class EDemoStoryEvent : uint8
 	ClimbedUp,
 	/** Amount: the ledge spline's key at which the shimmy stopped the hero. */
 	ShimmyStopped,
+	/** What: the reaction montage the hit plays; the character stays stunned while it plays. */
+	Stunned,
+	/** What: "jumps" or "cannot jump"; Amount: the jumps made since the character left the ground. */
+	JumpPressed,
+	/** What: "enters" or "leaves" the water Who wades through. */
+	WadingChanged,
+	/** Jump was pressed while wading. */
+	WadingJump,
 };
 
 struct FDemoStoryEvent
