@@ -2,6 +2,7 @@
 #include "Content/ActorContentClass.h"
 #include "Content/ContentRegistry.h"
 #include "DemoAssetPaths.h"
+#include "DemoPotionsMenu.h"
 #include "DemoStory.h"
 #include "EnhancedInputComponent.h"
 #include "Framework/BaseGameInstance.h"
@@ -61,8 +62,16 @@ namespace
 			.Default(TEXT("InputConfig"), LoadObject<UInputConfig>(nullptr, DEMO_PATH_INPUT_CONFIG))
 			.Override(TEXT("ReceiveBeginPlay"), [](APlayerControllerBase* Self) { BindLookRest(Self); })
 			.Override(TEXT("ShowPauseMenu"), &RecordControllerEvent<EDemoStoryEvent::PauseMenuShown>)
-			.Override(TEXT("ShowPotionsMenu"), &RecordControllerEvent<EDemoStoryEvent::PotionsMenuShown>)
-			.Override(TEXT("HidePotionsMenu"), &RecordControllerEvent<EDemoStoryEvent::PotionsMenuHidden>)
+			.Override(TEXT("ShowPotionsMenu"), [](APlayerControllerBase* Self)
+			{
+				RecordControllerEvent<EDemoStoryEvent::PotionsMenuShown>(Self);
+				DemoPotionsMenu::Show(Self);
+			})
+			.Override(TEXT("HidePotionsMenu"), [](APlayerControllerBase* Self)
+			{
+				RecordControllerEvent<EDemoStoryEvent::PotionsMenuHidden>(Self);
+				DemoPotionsMenu::Hide();
+			})
 			.Override(TEXT("OnUsePotionInput"), &RecordControllerEvent<EDemoStoryEvent::PotionUsed>)
 			.Build();
 	}
