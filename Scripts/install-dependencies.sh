@@ -17,6 +17,8 @@ ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.asan-x86_64.a >/dev/null 2>
 [ -f /usr/include/freetype2/ft2build.h ] || missing+=(libfreetype-dev)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || missing+=(fonts-dejavu-core)
 [ -f /usr/include/cairo/cairo.h ] || missing+=(libcairo2-dev)
+# Core's regular expressions run on ICU.
+[ -f /usr/include/unicode/regex.h ] || missing+=(libicu-dev)
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

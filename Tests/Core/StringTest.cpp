@@ -1,6 +1,8 @@
 #include "Containers/StringConv.h"
+#include "Containers/StringFormatArg.h"
 #include "Containers/UnrealString.h"
 #include "CoreTestPrinters.h"
+#include "HAL/PlatformCrt.h"
 #include "Misc/CString.h"
 #include "Misc/Char.h"
 
@@ -313,6 +315,37 @@ TEST(StringTest, NumbersToAndFromText)
 	{
 		EXPECT_TRUE(FString::SanitizeFloat(Case.Value, Case.MinDigits).Equals(Case.Expected)) << Case.Value;
 	}
+}
+
+TEST(StringTest, WideStringIntegerReadingStopsAtTheFirstNonDigitAndSaturates)
+{
+	struct FCase
+	{
+		const TCHAR* Text;
+		int32 Expected;
+	};
+	const FCase Cases[] = {
+		{TEXT("42"), 42}, {TEXT(" \t-12abc"), -12}, {TEXT("+7"), 7}, {TEXT("12.7"), 12}, {TEXT("-"), 0}, {TEXT(""), 0},
+		{TEXT("abc"), 0}, {TEXT("2147483647"), MAX_int32}, {TEXT("2147483648"), MAX_int32}, {TEXT("-2147483649"), MIN_int32},
+		{TEXT("99999999999999999999999"), MAX_int32}, {TEXT("-99999999999999999999999"), MIN_int32},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(Case.Text));
+		EXPECT_EQ(_wtoi(Case.Text), Case.Expected);
+	}
+	EXPECT_EQ(_wtoi(nullptr), 0);
+}
+
+TEST(StringTest, FormatPlacesOrderedArguments)
+{
+	const FString Parts[] = {TEXT("1"), TEXT("2"), TEXT("2000")};
+	EXPECT_EQ(FString::Format(TEXT("{0}.{1}.{2}.0.0.0"), {Parts[2], Parts[1], Parts[0]}), FString(TEXT("2000.2.1.0.0.0")));
+	EXPECT_EQ(FString::Format(TEXT("{1}{0}{1}"), {TEXT("a"), 7}), FString(TEXT("7a7")));
+	// An index without an argument, or no index at all, is left as written; a backtick escapes a brace.
+	EXPECT_EQ(FString::Format(TEXT("{0} {3} {x} {"), {TEXT("a")}), FString(TEXT("a {3} {x} {")));
+	EXPECT_EQ(FString::Format(TEXT("`{0`}"), {TEXT("a")}), FString(TEXT("{0}")));
+	EXPECT_EQ(FString::Format(TEXT("{0}"), {}), FString(TEXT("{0}")));
 }
 
 TEST(StringTest, LexConversions)

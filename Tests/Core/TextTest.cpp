@@ -68,6 +68,17 @@ TEST(TextTest, EmptinessAndComparison)
 	EXPECT_TRUE(A.EqualToCaseIgnored(Shouted));
 }
 
+TEST(TextTest, TrimPrecedingAndTrailingKeepTheInside)
+{
+	const FText Padded = FText::FromString(TEXT(" \t 4 2\u00A0 \n"));
+	EXPECT_EQ(FText::TrimPreceding(Padded).ToString(), FString(TEXT("4 2\u00A0 \n")));
+	EXPECT_EQ(FText::TrimTrailing(Padded).ToString(), FString(TEXT(" \t 4 2")));
+	EXPECT_EQ(FText::TrimTrailing(FText::TrimPreceding(Padded)).ToString(), FString(TEXT("4 2")));
+	EXPECT_TRUE(FText::TrimPreceding(FText::FromString(TEXT("   "))).IsEmpty());
+	EXPECT_TRUE(FText::TrimTrailing(FText::GetEmpty()).IsEmpty());
+	EXPECT_TRUE(FText::TrimPreceding(Padded).IsCultureInvariant());
+}
+
 TEST(TextTest, FormatOrderedAndNamedArguments)
 {
 	EXPECT_EQ(FText::Format(LOCTEXT("Damage", "{0} hits {1} for {2}"), FText::FromString(TEXT("Knight")), FText::FromString(TEXT("Orc")), 1250).ToString(),

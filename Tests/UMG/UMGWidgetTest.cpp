@@ -202,7 +202,14 @@ TEST_F(FUMGTest, EditableTextBoxRunsItsNativeHandlersForTypingAndCommit)
 	ULoggingTextBox* TextBox = New<ULoggingTextBox>(TEXT("Age"));
 	TextBox->SetText(FText::FromString(TEXT("4")));
 	TArray<FString> Commits;
-	TextBox->OnTextCommitted.AddLambda([&Commits](const FText& Text, ETextCommit::Type) { Commits.Add(Text.ToString()); });
+	UClass* ListenerClass = FContentClassBuilder(TEXT("/Game/Tests/BP_CommitListener"), UObject::StaticClass())
+		.Function(TEXT("Committed"), UEditableTextBox::FOnEditableTextBoxCommittedEvent::GetDelegateSignature(),
+			[&Commits](UObject*, const FText& Text, ETextCommit::Type) { Commits.Add(Text.ToString()); })
+		.Build();
+	ASSERT_NE(ListenerClass, nullptr);
+	FScriptDelegate OnCommitted;
+	OnCommitted.BindUFunction(NewObject<UObject>(GetTransientPackage(), ListenerClass), TEXT("Committed"));
+	TextBox->OnTextCommitted.Add(OnCommitted);
 	const TSharedRef<SWidget> Slate = TextBox->TakeWidget();
 	Window->SetContent(Slate);
 	Tick();

@@ -82,6 +82,16 @@ FText FText::AsNumber(double Value, const FNumberFormattingOptions* Options)
 	return FText(MakeShared<const FTextData>(FTextData{UE::Core::Private::FormatFloating(Value, Options), FString(), FString(), 0, false}));
 }
 
+FText FText::TrimPreceding(const FText& Text)
+{
+	return AsCultureInvariant(Text.ToString().TrimStart());
+}
+
+FText FText::TrimTrailing(const FText& Text)
+{
+	return AsCultureInvariant(Text.ToString().TrimEnd());
+}
+
 const FString& FText::ToString() const
 {
 	return Data->Display;
@@ -102,6 +112,11 @@ bool FText::IsEmptyOrWhitespace() const
 		}
 	}
 	return true;
+}
+
+bool FText::IsNumeric() const
+{
+	return Data->Display.IsNumeric();
 }
 
 bool FText::EqualTo(const FText& Other) const

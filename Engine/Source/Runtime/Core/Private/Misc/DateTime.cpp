@@ -51,23 +51,48 @@ FDateTime::FDateTime(int32 Year, int32 Month, int32 Day, int32 Hour, int32 Minut
 		+ Second * ETimespan::TicksPerSecond + Millisecond * ETimespan::TicksPerMillisecond;
 }
 
+namespace
+{
+	class FPlatformSystemClock final : public UE::Core::ISystemClock
+	{
+	public:
+		FDateTime UtcNow() const override
+		{
+			using FTicks = std::chrono::duration<int64, std::ratio<1, ETimespan::TicksPerSecond>>;
+			const auto SinceEpoch = std::chrono::duration_cast<FTicks>(std::chrono::system_clock::now().time_since_epoch());
+			return FDateTime(UnixEpochTicks + SinceEpoch.count());
+		}
+
+		FDateTime LocalNow() const override
+		{
+			const FDateTime Utc = UtcNow();
+			const std::time_t Seconds = std::time(nullptr);
+			std::tm Local{};
+			if (!localtime_r(&Seconds, &Local))
+			{
+				return Utc;
+			}
+			return Utc + FTimespan::FromSeconds(double(Local.tm_gmtoff));
+		}
+	};
+
+	const FPlatformSystemClock PlatformSystemClock;
+	const UE::Core::ISystemClock* SystemClock = &PlatformSystemClock;
+}
+
+void UE::Core::SetSystemClock(const ISystemClock* Clock)
+{
+	SystemClock = Clock ? Clock : &PlatformSystemClock;
+}
+
 FDateTime FDateTime::UtcNow()
 {
-	using FTicks = std::chrono::duration<int64, std::ratio<1, ETimespan::TicksPerSecond>>;
-	const auto SinceEpoch = std::chrono::duration_cast<FTicks>(std::chrono::system_clock::now().time_since_epoch());
-	return FDateTime(UnixEpochTicks + SinceEpoch.count());
+	return SystemClock->UtcNow();
 }
 
 FDateTime FDateTime::Now()
 {
-	const FDateTime Utc = UtcNow();
-	const std::time_t Seconds = std::time(nullptr);
-	std::tm Local{};
-	if (!localtime_r(&Seconds, &Local))
-	{
-		return Utc;
-	}
-	return Utc + FTimespan::FromSeconds(double(Local.tm_gmtoff));
+	return SystemClock->LocalNow();
 }
 
 FDateTime FDateTime::Today()

@@ -5,6 +5,10 @@
 #include "Misc/PrintfArgs.h"
 #include "Templates/TypeHash.h"
 
+struct FStringFormatArg;
+/** Arguments of FString::Format by position: "{0}" is the first (Containers/StringFormatArg.h). */
+using FStringFormatOrderedArguments = TArray<FStringFormatArg>;
+
 /**
  * A string of TCHARs. Comparison with == and < ignores case, like the engine; Equals and Compare take the case rule.
  * The characters are kept with a terminator, so operator* never returns null (an empty string gives u"").
@@ -180,6 +184,9 @@ public:
 		}
 		return Result;
 	}
+
+	/** Replaces "{0}", "{1}", ... with the arguments; an index out of range stays as written; "`" escapes the next character. */
+	static FString Format(const TCHAR* InFormatString, const FStringFormatOrderedArguments& InOrderedArguments);
 
 	/** printf with TCHAR strings: %s takes const TCHAR* (pass *MyString). */
 	template <typename... Types>

@@ -97,9 +97,15 @@ public:
 		return Format(Fmt, Forward<ArgTypes>(Args)...);
 	}
 
+	/** The text without the whitespace at its start (or end); culture invariant like any text made from a string. */
+	static FText TrimPreceding(const FText& Text);
+	static FText TrimTrailing(const FText& Text);
+
 	const FString& ToString() const;
 	bool IsEmpty() const;
 	bool IsEmptyOrWhitespace() const;
+	/** FString::IsNumeric on the displayed string. */
+	bool IsNumeric() const;
 	/** Same displayed string, including case. */
 	bool EqualTo(const FText& Other) const;
 	bool EqualToCaseIgnored(const FText& Other) const;

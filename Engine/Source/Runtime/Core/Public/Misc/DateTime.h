@@ -27,7 +27,7 @@ struct CORE_API FDateTime
 	// Components that fail Validate give MinValue().
 	FDateTime(int32 Year, int32 Month, int32 Day, int32 Hour = 0, int32 Minute = 0, int32 Second = 0, int32 Millisecond = 0);
 
-	// The wall clock (local time zone, then UTC) and today's local midnight.
+	// The wall clock (local time zone, then UTC) and today's local midnight, as UE::Core::SetSystemClock has it.
 	static FDateTime Now();
 	static FDateTime UtcNow();
 	static FDateTime Today();
@@ -83,3 +83,18 @@ private:
 
 	int64 Ticks = 0;
 };
+
+namespace UE::Core
+{
+	/** Where FDateTime reads the wall clock. */
+	class ISystemClock
+	{
+	public:
+		virtual ~ISystemClock() = default;
+		virtual FDateTime LocalNow() const = 0;
+		virtual FDateTime UtcNow() const = 0;
+	};
+
+	/** Puts Clock in place of the system's (null: the system's again); the stand-in's test machinery sets it. */
+	CORE_API void SetSystemClock(const ISystemClock* Clock);
+}

@@ -38,10 +38,10 @@ enum class EFocusCause : uint8
 	WindowActivate,
 };
 
-// Reflected once the header tool reads namespaced enums.
+/** How an edit of a text box ended. */
+UENUM(BlueprintType)
 namespace ETextCommit
 {
-	/** How an edit of a text box ended. */
 	enum Type : int
 	{
 		Default,

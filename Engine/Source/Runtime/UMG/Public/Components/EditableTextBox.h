@@ -3,13 +3,10 @@
 #include "CoreMinimal.h"
 #include "Components/Widget.h"
 #include "Styling/SlateTypes.h"
+#include "Types/SlateEnums.h"
 #include "EditableTextBox.generated.h"
 
 class SEditableTextBox;
-
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnEditableTextBoxChangedEvent, const FText&, Text);
-// Native until the header tool reflects namespaced enums such as ETextCommit.
-DECLARE_MULTICAST_DELEGATE_TwoParams(FOnEditableTextBoxCommittedEvent, const FText&, ETextCommit::Type);
 
 /** A one-line text box; subclasses refine how edits and commits are handled. */
 UCLASS()
@@ -18,6 +15,9 @@ class UMG_API UEditableTextBox : public UWidget
 	GENERATED_BODY()
 
 public:
+	DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnEditableTextBoxChangedEvent, const FText&, Text);
+	DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnEditableTextBoxCommittedEvent, const FText&, Text, ETextCommit::Type, CommitMethod);
+
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Content)
 	FText Text;
 
@@ -33,6 +33,7 @@ public:
 	UPROPERTY(BlueprintAssignable, Category = "TextBox|Event")
 	FOnEditableTextBoxChangedEvent OnTextChanged;
 
+	UPROPERTY(BlueprintAssignable, Category = "TextBox|Event")
 	FOnEditableTextBoxCommittedEvent OnTextCommitted;
 
 	/** The text in the Slate box when built, else the property. */

@@ -1,0 +1,6 @@
+#include "TextValidatorBase.h"
+
+bool UTextValidatorBase::ValidateText(const FText& InText, FText& OutErrorMessage)
+{
+	return ReceiveValidateText(InText, OutErrorMessage);
+}
