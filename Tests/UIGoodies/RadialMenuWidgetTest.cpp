@@ -102,16 +102,17 @@ TEST_F(FRadialMenuWidgetTest, SlateSlotsClampWeightsWhenBuiltAndSetWeightOnlyRai
 	EXPECT_FLOAT_EQ(PropertyValue<float>(SlotOf(Panel, 0), TEXT("Weight")), 2.f);
 	ExpectSectors(Panel, {0, 180}, {180, 180});
 
-	SlotOf(Panel, 0)->SynchronizeProperties();
-	EXPECT_FLOAT_EQ(SlotOf(Panel, 0)->GetWeight(), 2.f);
 	SlotOf(Panel, 1)->SetWeight(-3.f);
 	EXPECT_FLOAT_EQ(PropertyValue<float>(SlotOf(Panel, 1), TEXT("Weight")), -3.f);
 	EXPECT_FLOAT_EQ(SlotOf(Panel, 1)->GetWeight(), 0.f);
-	// No sector moves until the next child is added.
+	// No sector moves until the next child is added; then the weights the children have now count.
 	ExpectSectors(Panel, {0, 180}, {180, 180});
-
 	Panel->AddChild(New<UImage>());
-	ExpectSectors(Panel, {0, 240, 240}, {240, 0, 120});
+	ExpectSectors(Panel, {0, 180, 180}, {180, 0, 180});
+
+	// A slot synchronisation passes the property on, unclamped above 1.
+	SlotOf(Panel, 0)->SynchronizeProperties();
+	EXPECT_FLOAT_EQ(SlotOf(Panel, 0)->GetWeight(), 2.f);
 }
 
 TEST_F(FRadialMenuWidgetTest, RemovingAChildKeepsTheOtherSectorsUntilTheNextAddition)
