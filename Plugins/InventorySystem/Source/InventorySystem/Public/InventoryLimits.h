@@ -19,6 +19,9 @@ namespace UE::InventorySystem
 	/** A tetris footprint is registered cell by cell, so a larger one is refused rather than walked. */
 	inline constexpr int32 MaxFootprintExtent = 256;
 
+	/** Columns and rows the tetris grid panel lays out and fills with background cells, as many as a tetris footprint spans. */
+	inline constexpr int32 MaxGridPanelExtent = MaxFootprintExtent;
+
 	/** The cell index covers at most this many cells per entry of the cell map (and a few to start with). */
 	inline constexpr int32 CellIndexCellsPerEntry = 4;
 	inline constexpr int32 CellIndexMinCells = 1024;
