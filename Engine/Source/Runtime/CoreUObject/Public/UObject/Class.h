@@ -36,7 +36,6 @@ public:
 		}
 		virtual ~FScriptEventBody() = default;
 
-		void Invoke(UObject* Context, void* Parms) { InvokeFunc(*this, Context, Parms); }
 		FInvokeFunc GetInvokeFunc() const { return InvokeFunc; }
 
 	private:
@@ -57,7 +56,6 @@ public:
 		{
 		}
 
-		void operator()(UObject* Context, void* Parms) const { Body->Invoke(Context, Parms); }
 		FScriptEventBody& GetBody() const { return *Body; }
 
 	private:
