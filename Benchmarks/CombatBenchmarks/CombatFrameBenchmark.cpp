@@ -97,22 +97,48 @@ namespace
 		void Tick(float DeltaTime) override { benchmark::DoNotOptimize(DeltaTime); }
 	};
 
-	// The floor: one virtual call per attack.
-	void BM_PlainVirtualLoop(benchmark::State& State)
+	/** The combat component's shape in plain C++: its own set of separately allocated attacks, ticked virtually. */
+	struct FPlainCombatComponent
 	{
-		std::vector<std::unique_ptr<FPlainAttack>> Attacks;
-		for (int32 Index = 0; Index < NumCharacters * AttacksPerCharacter; ++Index)
+		virtual ~FPlainCombatComponent()
 		{
-			Attacks.push_back(std::make_unique<FIdlePlainAttack>());
+			for (FPlainAttack* Attack : ActiveAttacks)
+			{
+				delete Attack;
+			}
+		}
+
+		virtual void TickComponent(float DeltaTime)
+		{
+			for (FPlainAttack* Attack : ActiveAttacks)
+			{
+				Attack->Tick(DeltaTime);
+			}
+		}
+
+		TSet<FPlainAttack*> ActiveAttacks;
+	};
+
+	// The floor: the same components, sets and attacks, and the same calls, without the object system.
+	void BM_PlainComponentLoop(benchmark::State& State)
+	{
+		std::vector<std::unique_ptr<FPlainCombatComponent>> Components;
+		for (int32 Index = 0; Index < NumCharacters; ++Index)
+		{
+			Components.push_back(std::make_unique<FPlainCombatComponent>());
+			for (int32 Attack = 0; Attack < AttacksPerCharacter; ++Attack)
+			{
+				Components.back()->ActiveAttacks.Add(new FIdlePlainAttack());
+			}
 		}
 		for (auto _ : State)
 		{
-			for (const std::unique_ptr<FPlainAttack>& Attack : Attacks)
+			for (const std::unique_ptr<FPlainCombatComponent>& Combat : Components)
 			{
-				Attack->Tick(FrameSeconds);
+				Combat->TickComponent(FrameSeconds);
 			}
 		}
 		State.SetItemsProcessed(State.iterations() * NumCharacters * AttacksPerCharacter);
 	}
-	BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
+	BENCHMARK(BM_PlainComponentLoop)->Unit(benchmark::kMicrosecond);
 }

@@ -67,7 +67,7 @@ TEST_F(FCastAndInterfaceTest, NativeAndContentOnlyImplementersDifferOnlyInTheInt
 {
 	UClass* ContentImplementer = MakeContentClass(UGearListener::StaticClass(), TEXT("WearableListener"));
 	ContentImplementer->Interfaces.Add(FImplementedInterface{UWearable::StaticClass(), nullptr});
-	ContentImplementer->ScriptEventOverrides.Add(TEXT("GetWeight"), [](UObject*, void* Parms) { *static_cast<int32*>(Parms) = 77; });
+	ContentImplementer->SetScriptEventOverride(TEXT("GetWeight"), [](UObject*, void* Parms) { *static_cast<int32*>(Parms) = 77; });
 
 	UGearItem* Native = NewObject<UGearItem>();
 	UObject* Content = NewObject<UObject>(GetTransientPackage(), ContentImplementer);

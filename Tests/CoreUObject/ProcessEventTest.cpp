@@ -12,7 +12,7 @@ namespace
 			UClass* Class = MakeContentClass(UGearItem::StaticClass(), TEXT("ScriptedItem"));
 			for (const TPair<const TCHAR*, UClass::FScriptEventOverride>& Override : Overrides)
 			{
-				Class->ScriptEventOverrides.Add(Override.Key, Override.Value);
+				Class->SetScriptEventOverride(Override.Key, Override.Value);
 			}
 			return NewObject<UGearItem>(GetTransientPackage(), Class);
 		}
@@ -79,10 +79,10 @@ TEST_F(FProcessEventTest, OverridesRunFirstThenNativeBodiesThenNothing)
 TEST_F(FProcessEventTest, DerivedContentOverridesWin)
 {
 	UClass* Parent = MakeContentClass(UGearItem::StaticClass(), TEXT("ParentItem"));
-	Parent->ScriptEventOverrides.Add(TEXT("RollLuck"), [](UObject*, void* Parms) { static_cast<FRollLuckParms*>(Parms)->ReturnValue = 1.f; });
-	Parent->ScriptEventOverrides.Add(TEXT("CanEquip"), [](UObject*, void* Parms) { static_cast<FCanEquipParms*>(Parms)->ReturnValue = false; });
+	Parent->SetScriptEventOverride(TEXT("RollLuck"), [](UObject*, void* Parms) { static_cast<FRollLuckParms*>(Parms)->ReturnValue = 1.f; });
+	Parent->SetScriptEventOverride(TEXT("CanEquip"), [](UObject*, void* Parms) { static_cast<FCanEquipParms*>(Parms)->ReturnValue = false; });
 	UClass* Child = MakeContentClass(Parent, TEXT("ChildItem"));
-	Child->ScriptEventOverrides.Add(TEXT("RollLuck"), [](UObject*, void* Parms) { static_cast<FRollLuckParms*>(Parms)->ReturnValue = 2.f; });
+	Child->SetScriptEventOverride(TEXT("RollLuck"), [](UObject*, void* Parms) { static_cast<FRollLuckParms*>(Parms)->ReturnValue = 2.f; });
 
 	UGearItem* Item = NewObject<UGearItem>(GetTransientPackage(), Child);
 	EXPECT_EQ(Item->RollLuck(), 2.f);
@@ -139,4 +139,61 @@ TEST_F(FProcessEventTest, CallsThatCannotRunDoNothing)
 	EXPECT_EQ(Parms.OutTotal, -1);
 	EXPECT_EQ(Item->Weight, 3);
 	EXPECT_EQ(Item->FindFunction(TEXT("NoSuchFunction")), nullptr);
+}
+
+TEST_F(FProcessEventTest, DispatchFollowsClassesAddedAndChangedAfterTheFirstEvent)
+{
+	const auto Luck = [](float Value) { return [Value](UObject*, void* Parms) { static_cast<FRollLuckParms*>(Parms)->ReturnValue = Value; }; };
+	UClass* Parent = MakeContentClass(UGearItem::StaticClass(), TEXT("EarlyParent"));
+	Parent->SetScriptEventOverride(TEXT("RollLuck"), Luck(1.f));
+	UGearItem* Child = NewObject<UGearItem>(GetTransientPackage(), MakeContentClass(Parent, TEXT("EarlyChild")));
+	UGearItem* Native = NewObject<UGearItem>();
+	ASSERT_EQ(Child->RollLuck(), 1.f);
+	ASSERT_EQ(Native->RollLuck(), 0.f);
+
+	UClass* Late = MakeContentClass(UGearItem::StaticClass(), TEXT("LateItem"));
+	Late->SetScriptEventOverride(TEXT("RollLuck"), Luck(3.f));
+	EXPECT_EQ(NewObject<UGearItem>(GetTransientPackage(), Late)->RollLuck(), 3.f) << "a class registered after the first event";
+	EXPECT_EQ(Child->RollLuck(), 1.f);
+
+	Parent->SetScriptEventOverride(TEXT("RollLuck"), Luck(4.f));
+	EXPECT_EQ(Child->RollLuck(), 4.f) << "a content parent's new override reaches its children";
+	Child->GetClass()->SetScriptEventOverride(TEXT("RollLuck"), Luck(5.f));
+	EXPECT_EQ(Child->RollLuck(), 5.f);
+
+	Child->GetClass()->SetSuperStruct(Late);
+	Child->GetClass()->SetScriptEventOverride(TEXT("CanEquip"), [](UObject*, void* Parms) { static_cast<FCanEquipParms*>(Parms)->ReturnValue = false; });
+	EXPECT_FALSE(Child->CanEquip(EGearSlot::Head));
+	EXPECT_TRUE(Native->CanEquip(EGearSlot::Head)) << "native classes never take content answers";
+	EXPECT_EQ(Native->RollLuck(), 0.f);
+}
+
+TEST_F(FProcessEventTest, AnOverrideMayReplaceItselfWhileItRuns)
+{
+	UClass* Class = MakeContentClass(UGearItem::StaticClass(), TEXT("SelfReplacingItem"));
+	const FString Captured(TEXT("kept alive until the class goes"));
+	Class->SetScriptEventOverride(TEXT("RollLuck"), [Class, Captured](UObject*, void* Parms)
+		{
+			Class->SetScriptEventOverride(TEXT("RollLuck"), [](UObject*, void* InnerParms) { static_cast<FRollLuckParms*>(InnerParms)->ReturnValue = 2.f; });
+			static_cast<FRollLuckParms*>(Parms)->ReturnValue = static_cast<float>(Captured.Len());
+		});
+	UGearItem* Item = NewObject<UGearItem>(GetTransientPackage(), Class);
+
+	EXPECT_EQ(Item->RollLuck(), static_cast<float>(Captured.Len()));
+	EXPECT_EQ(Item->RollLuck(), 2.f);
+}
+
+TEST_F(FProcessEventTest, NoAnswerOutlivesTheContentClassesOfAnObjectSystem)
+{
+	for (const float Value : {1.f, 2.f})
+	{
+		SCOPED_TRACE(Value);
+		UClass* Parent = MakeContentClass(UGearItem::StaticClass(), TEXT("ShortLivedParent"));
+		Parent->SetScriptEventOverride(TEXT("RollLuck"), [Value](UObject*, void* Parms) { static_cast<FRollLuckParms*>(Parms)->ReturnValue = Value; });
+		UGearItem* Item = NewObject<UGearItem>(GetTransientPackage(), MakeContentClass(Parent, TEXT("ShortLivedChild")));
+		EXPECT_EQ(Item->RollLuck(), Value);
+		EXPECT_TRUE(Item->CanEquip(EGearSlot::Head));
+		EXPECT_EQ(NewObject<UGearItem>()->RollLuck(), 0.f);
+		UE::CoreUObject::ShutdownObjectSystem();
+	}
 }

@@ -112,6 +112,38 @@ TEST_F(FEngineTest, ActorsTickGroupByGroupWithTheirComponentsRightAfterThem)
 	EXPECT_DOUBLE_EQ(World->GetTimeSeconds(), 3.0 * FrameTime);
 }
 
+TEST_F(FEngineTest, WhatRegistersWhileAGroupRunsTicksFromTheNextGroupOn)
+{
+	ARecordingActor* Doomed = nullptr;
+	UClass* SpawnerClass = FContentClassBuilder(TEXT("/Game/Tests/BP_Spawner"), ARecordingActor::StaticClass())
+		.Override(TEXT("ReceiveTick"), [this, &Doomed](ARecordingActor* Self, float)
+			{
+				if (Self->SpawnValue++ > 0)
+				{
+					return;
+				}
+				Spawn(TEXT("SameGroup"));
+				Spawn(TEXT("LaterGroup"))->PrimaryActorTick.TickGroup = TG_PostPhysics;
+				Doomed->Destroy();
+			})
+		.Build();
+	Spawn(TEXT("Spawner"), SpawnerClass);
+	Doomed = Spawn(TEXT("Doomed"));
+	World->BeginPlay();
+	const auto Ticks = []
+	{
+		std::vector<std::string> Lines = Events();
+		std::erase_if(Lines, [](const std::string& Line) { return !Line.ends_with(" Tick"); });
+		return Lines;
+	};
+	Ticks();
+
+	Tick();
+	EXPECT_THAT(Ticks(), ElementsAre("Spawner Tick", "Spawner.Recorder Tick", "LaterGroup Tick"));
+	Tick();
+	EXPECT_THAT(Ticks(), ElementsAre("Spawner Tick", "Spawner.Recorder Tick", "SameGroup Tick", "SameGroup.Recorder Tick", "LaterGroup.Recorder Tick", "LaterGroup Tick"));
+}
+
 TEST_F(FEngineTest, BadDeltaTimesCountAsZero)
 {
 	for (const float Delta : {-1.f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})

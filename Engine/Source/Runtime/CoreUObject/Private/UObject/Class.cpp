@@ -1,5 +1,6 @@
 #include "UObject/Class.h"
 
+#include "EventDispatch.h"
 #include "ObjectConstruction.h"
 #include "UObject/Interface.h"
 
@@ -15,6 +16,11 @@ namespace
 	}
 }
 
+UClass::~UClass()
+{
+	UE::CoreUObject::Private::FEventDispatch::Invalidate();
+}
+
 void UClass::SetSuperStruct(UStruct* NewSuperStruct)
 {
 	if (NewSuperStruct && !NewSuperStruct->IsA<UClass>())
@@ -22,6 +28,7 @@ void UClass::SetSuperStruct(UStruct* NewSuperStruct)
 		return;
 	}
 	Super::SetSuperStruct(NewSuperStruct);
+	UE::CoreUObject::Private::FEventDispatch::Invalidate();
 	const UClass* SuperClass = GetSuperClass();
 	if (!SuperClass)
 	{
@@ -105,6 +112,20 @@ void UClass::AddFunctionToFunctionMap(UFunction* Function, FName FuncName)
 	{
 		FuncMap.Add(FuncName, Function);
 	}
+}
+
+void UClass::SetScriptEventOverride(FName FunctionName, FScriptEventOverride Override)
+{
+	if (FScriptEventOverride* Existing = ScriptEventOverrides.Find(FunctionName))
+	{
+		RetiredScriptEventOverrides.Add(MoveTemp(*Existing));
+		*Existing = MoveTemp(Override);
+	}
+	else
+	{
+		ScriptEventOverrides.Add(FunctionName, MoveTemp(Override));
+	}
+	UE::CoreUObject::Private::FEventDispatch::Invalidate();
 }
 
 const UClass::FScriptEventOverride* UClass::FindScriptEventOverride(FName FunctionName) const

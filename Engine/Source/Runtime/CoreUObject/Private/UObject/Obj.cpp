@@ -1,5 +1,6 @@
 #include "UObject/Object.h"
 
+#include "EventDispatch.h"
 #include "ObjectConstruction.h"
 #include "ObjectRegistry.h"
 #include "UObject/Class.h"
@@ -48,34 +49,27 @@ bool UObject::ConditionalBeginDestroy()
 
 namespace
 {
-	/** Static functions and content classes: kept out of ProcessEvent so the native path stays a few loads and a jump. */
-	FORCENOINLINE void ProcessStaticOrContentEvent(UObject* Object, UFunction* Function, UClass* OwnerClass, void* Parms)
+	// Content classes and static functions are kept out of ProcessEvent so the native path stays a few loads and a jump.
+
+	FORCENOINLINE void ProcessContentEvent(UObject* Object, UFunction* Function, void* Parms)
 	{
-		UObject* Context = Object;
-		if (Function->HasAnyFunctionFlags(FUNC_Static))
-		{
-			Context = OwnerClass->GetDefaultObject();
-			if (!Context)
-			{
-				return;
-			}
-		}
-		else if (!OwnerClass->HasAnyClassFlags(CLASS_Interface) && !Object->GetClass()->IsChildOf(OwnerClass))
+		UE::CoreUObject::Private::FEventDispatch::ProcessContentEvent(Object, Function, Parms);
+	}
+
+	/** A static function runs on its class's default object, whatever object is asked. */
+	FORCENOINLINE void ProcessStaticEvent(UFunction* Function, void* Parms)
+	{
+		UClass* OwnerClass = Function->GetOuterUClass();
+		UObject* Context = OwnerClass ? OwnerClass->GetDefaultObject() : nullptr;
+		if (!Context)
 		{
 			return;
 		}
-		UClass* ContextClass = Context->GetClass();
-		if (ContextClass->HasAnyClassFlags(CLASS_CompiledFromBlueprint))
+		if (Context->GetClass()->HasAnyClassFlags(CLASS_CompiledFromBlueprint))
 		{
-			if (const UClass::FScriptEventOverride* Override = ContextClass->FindScriptEventOverride(Function->GetFName()))
-			{
-				// A copy: the override may change the class's overrides while it runs.
-				const UClass::FScriptEventOverride Body = *Override;
-				Body(Context, Parms);
-				return;
-			}
+			ProcessContentEvent(Context, Function, Parms);
 		}
-		if (Function->Func)
+		else if (Function->Func)
 		{
 			Function->Func(Context, Parms);
 		}
@@ -88,19 +82,20 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	{
 		return;
 	}
-	UClass* OwnerClass = Function->GetOuterUClass();
-	if (!OwnerClass)
+	if (UNLIKELY(Function->HasAnyFunctionFlags(FUNC_Static)))
 	{
+		ProcessStaticEvent(Function, Parms);
 		return;
 	}
 	UClass* Class = GetClass();
-	if (UNLIKELY(Function->HasAnyFunctionFlags(FUNC_Static) || Class->HasAnyClassFlags(CLASS_CompiledFromBlueprint)))
+	if (UNLIKELY(Class->HasAnyClassFlags(CLASS_CompiledFromBlueprint)))
 	{
-		ProcessStaticOrContentEvent(this, Function, OwnerClass, Parms);
+		ProcessContentEvent(this, Function, Parms);
 		return;
 	}
 	// An interface's thunk looks the implementation up itself; any other function needs an object of its class.
-	if ((OwnerClass->HasAnyClassFlags(CLASS_Interface) || Class->IsChildOf(OwnerClass)) && Function->Func)
+	const UClass* OwnerClass = Function->GetOuterUClass();
+	if (OwnerClass && (OwnerClass->HasAnyClassFlags(CLASS_Interface) || Class->IsChildOf(OwnerClass)) && Function->Func)
 	{
 		Function->Func(this, Parms);
 	}

@@ -22,8 +22,29 @@ class COREUOBJECT_API UClass : public UStruct
 public:
 	using ClassConstructorType = void (*)(const FObjectInitializer& ObjectInitializer);
 	/**
-	 * A content override's body, shared so that ProcessEvent can keep it alive while it runs (it may change the
-	 * class's overrides) with a reference-count bump instead of copying the callable on every event.
+	 * A content override's body. Its call goes through a plain function pointer rather than a virtual function so
+	 * that ProcessEvent can keep the pointer itself and reach the callable in one indirect call.
+	 */
+	class FScriptEventBody
+	{
+	public:
+		using FInvokeFunc = void (*)(FScriptEventBody& Body, UObject* Context, void* Parms);
+
+		explicit FScriptEventBody(FInvokeFunc InInvokeFunc)
+			: InvokeFunc(InInvokeFunc)
+		{
+		}
+		virtual ~FScriptEventBody() = default;
+
+		FInvokeFunc GetInvokeFunc() const { return InvokeFunc; }
+
+	private:
+		FInvokeFunc InvokeFunc;
+	};
+
+	/**
+	 * A content override. Its body lives on the heap so that its address survives the override map growing, which
+	 * lets ProcessEvent keep a plain pointer to it.
 	 */
 	class FScriptEventOverride
 	{
@@ -31,14 +52,34 @@ public:
 		template<class FunctorType>
 			requires(!std::is_same_v<std::decay_t<FunctorType>, FScriptEventOverride>)
 		FScriptEventOverride(FunctorType&& Functor)
-			: Body(MakeShared<TFunction<void(UObject*, void*)>>(Forward<FunctorType>(Functor)))
+			: Body(MakeShared<TScriptEventBody<std::decay_t<FunctorType>>>(Forward<FunctorType>(Functor)))
 		{
 		}
 
-		void operator()(UObject* Context, void* Parms) const { (*Body)(Context, Parms); }
+		FScriptEventBody& GetBody() const { return *Body; }
 
 	private:
-		TSharedRef<TFunction<void(UObject*, void*)>> Body;
+		template<class FunctorType>
+		class TScriptEventBody final : public FScriptEventBody
+		{
+		public:
+			template<class ArgType>
+			explicit TScriptEventBody(ArgType&& InFunctor)
+				: FScriptEventBody(&InvokeFunctor)
+				, Functor(Forward<ArgType>(InFunctor))
+			{
+			}
+
+		private:
+			static void InvokeFunctor(FScriptEventBody& Body, UObject* Context, void* Parms)
+			{
+				static_cast<TScriptEventBody&>(Body).Functor(Context, Parms);
+			}
+
+			FunctorType Functor;
+		};
+
+		TSharedRef<FScriptEventBody> Body;
 	};
 
 	EClassFlags ClassFlags = CLASS_None;
@@ -47,11 +88,8 @@ public:
 	/** Placement-constructs the object in FObjectInitializer::GetObj(); content classes use their native parent's. */
 	ClassConstructorType ClassConstructor = nullptr;
 	TArray<FImplementedInterface> Interfaces;
-	/**
-	 * Content overrides of events and functions by name. ProcessEvent consults them only on classes with
-	 * CLASS_CompiledFromBlueprint, so native classes pay nothing for them.
-	 */
-	TMap<FName, FScriptEventOverride> ScriptEventOverrides;
+
+	~UClass() override;
 
 	bool HasAnyClassFlags(EClassFlags FlagsToCheck) const { return (ClassFlags & FlagsToCheck) != 0; }
 	bool HasAllClassFlags(EClassFlags FlagsToCheck) const { return (ClassFlags & FlagsToCheck) == FlagsToCheck; }
@@ -80,6 +118,12 @@ public:
 	UFunction* FindFunctionByName(FName InName, bool bIncludeSuper = true) const;
 	void AddFunctionToFunctionMap(UFunction* Function, FName FuncName);
 
+	/**
+	 * Content overrides of events and functions by name. ProcessEvent consults them only on classes with
+	 * CLASS_CompiledFromBlueprint, so native classes pay nothing for them. A replaced body is kept until the class
+	 * goes away, since it may be the one running.
+	 */
+	void SetScriptEventOverride(FName FunctionName, FScriptEventOverride Override);
 	/** The most-derived override of the function in the chain of content classes; null when there is none. */
 	const FScriptEventOverride* FindScriptEventOverride(FName FunctionName) const;
 
@@ -87,9 +131,24 @@ public:
 	const TCHAR* GetPrefixCPP() const override;
 
 private:
+	/** What ProcessEvent runs for one event on objects of this content class: the override, else the thunk. */
+	struct FResolvedEvent
+	{
+		FScriptEventBody::FInvokeFunc InvokeOverride = nullptr;
+		FScriptEventBody* Override = nullptr;
+		FNativeFuncPtr Native = nullptr;
+		bool bResolved = false;
+	};
+
 	TMap<FName, UFunction*> FuncMap;
+	TMap<FName, FScriptEventOverride> ScriptEventOverrides;
+	TArray<FScriptEventOverride> RetiredScriptEventOverrides;
+	/** Indexed by UFunction's event index; valid while ResolvedEventsSerial matches FEventDispatch's serial. */
+	mutable TArray<FResolvedEvent> ResolvedEvents;
+	mutable uint32 ResolvedEventsSerial = 0;
 	mutable UObject* ClassDefaultObject = nullptr;
 	mutable bool bMakingDefaultObject = false;
 
 	friend struct UE::CoreUObject::Private::FObjectConstruction;
+	friend struct UE::CoreUObject::Private::FEventDispatch;
 };

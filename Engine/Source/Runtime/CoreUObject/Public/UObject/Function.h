@@ -3,6 +3,11 @@
 #include "CoreMinimal.h"
 #include "UObject/Struct.h"
 
+namespace UE::CoreUObject::Private
+{
+	struct FEventDispatch;
+}
+
 /** A reflected function or delegate signature: its parameters are its properties, in the parameter block's layout. */
 class COREUOBJECT_API UFunction : public UStruct
 {
@@ -32,4 +37,8 @@ public:
 
 private:
 	UClass* OuterClass;
+	/** Its slot in content classes' resolved events, given on its first dispatch to a content class. */
+	int32 EventIndex = INDEX_NONE;
+
+	friend struct UE::CoreUObject::Private::FEventDispatch;
 };

@@ -1,5 +1,10 @@
 #include "Engine/EngineBaseTypes.h"
 
+namespace
+{
+	uint32 GTickRegistrationSerial = 0;
+}
+
 void FTickFunction::SetTickFunctionEnable(bool bInEnabled)
 {
 	bTickEnabled = bInEnabled;
@@ -22,9 +27,19 @@ void FTickFunction::RegisterTickFunction()
 		SetTickFunctionEnable(bStartWithTickEnabled);
 	}
 	bRegistered = true;
+	++GTickRegistrationSerial;
 }
 
 void FTickFunction::UnRegisterTickFunction()
 {
-	bRegistered = false;
+	if (bRegistered)
+	{
+		bRegistered = false;
+		++GTickRegistrationSerial;
+	}
+}
+
+uint32 FTickFunction::GetRegistrationSerial()
+{
+	return GTickRegistrationSerial;
 }

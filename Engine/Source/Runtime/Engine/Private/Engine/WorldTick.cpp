@@ -43,6 +43,7 @@ void UWorld::TickGameplay(ELevelTick TickType, float DeltaSeconds)
 {
 	if (bBegunPlay)
 	{
+		PrepareTickGroups();
 		for (int32 Group = TG_PrePhysics; Group <= TG_PostPhysics; ++Group)
 		{
 			RunTickGroup(static_cast<ETickingGroup>(Group), TickType, DeltaSeconds);
@@ -76,29 +77,85 @@ void UWorld::TickPlayerInput(float DeltaSeconds)
 	}
 }
 
-// Actors spawned while the group runs tick from the next group on; each actor's components tick right after it.
-void UWorld::RunTickGroup(ETickingGroup Group, ELevelTick TickType, float DeltaSeconds)
+void UWorld::PrepareTickGroups()
 {
-	const int32 NumActors = PersistentLevel->Actors.Num();
-	for (int32 Index = 0; Index < NumActors; ++Index)
+	if (!bTicksGathered || GatheredTickSerial != FTickFunction::GetRegistrationSerial())
 	{
-		AActor* Actor = PersistentLevel->Actors[Index];
-		if (!IsValid(Actor) || !Actor->HasActorBegunPlay())
+		GatherTickFunctions();
+	}
+	// Sorted every frame, since a tick function's group may change while it stays registered.
+	SortTicksIntoGroups(TG_PrePhysics);
+}
+
+void UWorld::GatherTickFunctions()
+{
+	RegisteredTicks.Reset();
+	TArray<UActorComponent*> Components;
+	for (AActor* Actor : PersistentLevel->Actors)
+	{
+		if (!IsValid(Actor))
 		{
 			continue;
 		}
-		if (ShouldTick(Actor->PrimaryActorTick, Group))
+		if (Actor->PrimaryActorTick.IsTickFunctionRegistered())
 		{
-			Actor->TickActor(DeltaSeconds, TickType, Actor->PrimaryActorTick);
+			RegisteredTicks.Add({&Actor->PrimaryActorTick, Actor, nullptr});
 		}
-		TArray<UActorComponent*> Components;
 		Actor->GetComponents(Components);
 		for (UActorComponent* Component : Components)
 		{
-			if (IsValid(Component) && Component->IsRegistered() && Component->HasBegunPlay() && ShouldTick(Component->PrimaryComponentTick, Group))
+			if (IsValid(Component) && Component->PrimaryComponentTick.IsTickFunctionRegistered())
+			{
+				RegisteredTicks.Add({&Component->PrimaryComponentTick, Actor, Component});
+			}
+		}
+	}
+	GatheredTickSerial = FTickFunction::GetRegistrationSerial();
+	bTicksGathered = true;
+}
+
+void UWorld::SortTicksIntoGroups(ETickingGroup FirstGroup)
+{
+	for (int32 Group = FirstGroup; Group < TG_MAX; ++Group)
+	{
+		TickGroupLists[Group].Reset();
+	}
+	for (const FTickTarget& Tick : RegisteredTicks)
+	{
+		const ETickingGroup Group = Tick.TickFunction->TickGroup;
+		if (Group >= FirstGroup && Group < TG_MAX)
+		{
+			TickGroupLists[Group].Add(Tick);
+		}
+	}
+}
+
+// Whatever registers while a group runs (an actor spawned, a component registered) ticks from the next group on;
+// each actor's components tick right after it.
+void UWorld::RunTickGroup(ETickingGroup Group, ELevelTick TickType, float DeltaSeconds)
+{
+	if (GatheredTickSerial != FTickFunction::GetRegistrationSerial())
+	{
+		GatherTickFunctions();
+		SortTicksIntoGroups(Group);
+	}
+	for (const FTickTarget& Tick : TickGroupLists[Group])
+	{
+		AActor* Actor = Tick.Actor;
+		if (!IsValid(Actor) || !Actor->HasActorBegunPlay() || !ShouldTick(*Tick.TickFunction, Group))
+		{
+			continue;
+		}
+		if (UActorComponent* Component = Tick.Component)
+		{
+			if (IsValid(Component) && Component->IsRegistered() && Component->HasBegunPlay())
 			{
 				Component->TickComponent(DeltaSeconds, TickType, &Component->PrimaryComponentTick);
 			}
+		}
+		else
+		{
+			Actor->TickActor(DeltaSeconds, TickType, Actor->PrimaryActorTick);
 		}
 	}
 }

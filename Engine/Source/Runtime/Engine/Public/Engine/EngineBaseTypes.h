@@ -77,6 +77,8 @@ public:
 	/** Does nothing for a function that can never tick. */
 	void RegisterTickFunction();
 	void UnRegisterTickFunction();
+	/** Changes whenever any tick function is registered or unregistered, so a world knows to gather its lists again. */
+	static uint32 GetRegistrationSerial();
 
 private:
 	bool bRegistered = false;

@@ -22,6 +22,7 @@ class AGameModeBase;
 class APawn;
 class APlayerController;
 class AWorldSettings;
+class UActorComponent;
 class FPhysScene;
 class FTimerManager;
 class UGameInstance;
@@ -221,8 +222,20 @@ private:
 	void TickPlayerInput(float DeltaSeconds);
 	/** What stands still while the game is paused: the tick groups, the timers and the overlaps. */
 	void TickGameplay(ELevelTick TickType, float DeltaSeconds);
+	/** Gathers the registered tick functions again when any registration changed, then sorts them into their groups. */
+	void PrepareTickGroups();
+	void GatherTickFunctions();
+	void SortTicksIntoGroups(ETickingGroup FirstGroup);
 	void RunTickGroup(ETickingGroup Group, ELevelTick TickType, float DeltaSeconds);
 	void CompactActorList();
+
+	/** A registered tick function and what it ticks: an actor, or one of its components. */
+	struct FTickTarget
+	{
+		FTickFunction* TickFunction = nullptr;
+		AActor* Actor = nullptr;
+		UActorComponent* Component = nullptr;
+	};
 
 	std::unique_ptr<FTimerManager> TimerManager;
 	UGameInstance* OwningGameInstance = nullptr;
@@ -230,6 +243,12 @@ private:
 	AWorldSettings* WorldSettings = nullptr;
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;
 	std::unique_ptr<FPhysScene> PhysicsScene;
+	/** In the order the actors were spawned, each actor's components right after it. */
+	TArray<FTickTarget> RegisteredTicks;
+	TArray<FTickTarget> TickGroupLists[TG_MAX];
+	/** FTickFunction's registration serial when RegisteredTicks was gathered. */
+	uint32 GatheredTickSerial = 0;
+	bool bTicksGathered = false;
 	double TimeSeconds = 0.0;
 	float DeltaTimeSeconds = 0.f;
 	bool bBegunPlay = false;

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "UObject/PropertyTypeTraits.h"
 
+#include <array>
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -45,6 +46,23 @@ namespace UE::Content::Private
 		int32 ReturnOffset = INDEX_NONE;
 	};
 
+	/** The same offsets held in place, so that a call reads them without a bounds check or a pointer chase. */
+	template<size_t NumParams>
+	struct TParmOffsets
+	{
+		explicit TParmOffsets(const FParmsLayout& Layout)
+			: ReturnOffset(Layout.ReturnOffset)
+		{
+			for (size_t Index = 0; Index < NumParams; ++Index)
+			{
+				ParamOffsets[Index] = Layout.ParamOffsets[static_cast<int32>(Index)];
+			}
+		}
+
+		std::array<int32, NumParams> ParamOffsets;
+		int32 ReturnOffset;
+	};
+
 	template<class Arg>
 	std::remove_cvref_t<Arg>& ParmAt(uint8* Parms, int32 Offset)
 	{
@@ -53,16 +71,16 @@ namespace UE::Content::Private
 
 	/** Parameters bind to the block itself, so a reference parameter writes the out value in place. */
 	template<class TSelf, class Ret, class... Args, class F, size_t... Index>
-	void InvokeWithParms(F& Body, UObject* Context, uint8* Parms, const FParmsLayout& Layout, std::index_sequence<Index...>)
+	void InvokeWithParms(F& Body, UObject* Context, uint8* Parms, const TParmOffsets<sizeof...(Args)>& Offsets, std::index_sequence<Index...>)
 	{
 		TSelf* Self = static_cast<TSelf*>(Context);
 		if constexpr (std::is_void_v<Ret>)
 		{
-			Body(Self, ParmAt<Args>(Parms, Layout.ParamOffsets[Index])...);
+			Body(Self, ParmAt<Args>(Parms, Offsets.ParamOffsets[Index])...);
 		}
 		else
 		{
-			ParmAt<Ret>(Parms, Layout.ReturnOffset) = Body(Self, ParmAt<Args>(Parms, Layout.ParamOffsets[Index])...);
+			ParmAt<Ret>(Parms, Offsets.ReturnOffset) = Body(Self, ParmAt<Args>(Parms, Offsets.ParamOffsets[Index])...);
 		}
 	}
 }

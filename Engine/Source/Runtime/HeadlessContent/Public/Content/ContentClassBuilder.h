@@ -145,12 +145,12 @@ private:
 		{
 			return;
 		}
-		Class->ScriptEventOverrides.Add(Function->GetFName(),
-			[Body = std::decay_t<F>(std::forward<F>(Callable)), Layout](UObject* Context, void* Parms) mutable
+		Class->SetScriptEventOverride(Function->GetFName(),
+			[Body = std::decay_t<F>(std::forward<F>(Callable)), Offsets = UE::Content::Private::TParmOffsets<sizeof...(Args)>(Layout)](UObject* Context, void* Parms) mutable
 			{
 				if (Parms || (sizeof...(Args) == 0 && std::is_void_v<Ret>))
 				{
-					UE::Content::Private::InvokeWithParms<FSelf, Ret, Args...>(Body, Context, static_cast<uint8*>(Parms), Layout, std::index_sequence_for<Args...>());
+					UE::Content::Private::InvokeWithParms<FSelf, Ret, Args...>(Body, Context, static_cast<uint8*>(Parms), Offsets, std::index_sequence_for<Args...>());
 				}
 			});
 	}
