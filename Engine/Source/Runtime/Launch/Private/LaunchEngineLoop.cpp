@@ -8,12 +8,15 @@
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Modules/ModuleManager.h"
+#include "Scalability.h"
 #include "UObject/Package.h"
 
 int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 {
 	FCommandLine::Set(CmdLine ? CmdLine : TEXT(""));
 	FConfigCacheIni::InitializeConfigSystem();
+	// The renderer starts with the player's levels, before any settings object exists.
+	Scalability::LoadState(GGameUserSettingsIni);
 	TArray<FName> ModuleNames;
 	FModuleManager::Get().GetModuleNames(ModuleNames);
 	for (const FName& ModuleName : ModuleNames)
