@@ -37,6 +37,10 @@ namespace
 		case EDemoStoryEvent::ClimbingTypeChanged: return FString::Printf(TEXT("climbing type is now %s"), *Event.What);
 		case EDemoStoryEvent::ClimbedUp: return FString::Printf(TEXT("stands on top of the wall at height %.0f"), Event.Amount);
 		case EDemoStoryEvent::ShimmyStopped: return FString::Printf(TEXT("shimmies to the ledge's end (key %.0f) and stops there"), Event.Amount);
+		case EDemoStoryEvent::SettingsLoaded: return FString::Printf(TEXT("loaded with volumes %s and automatic quality %.0f"), *Event.What, Event.Amount);
+		case EDemoStoryEvent::BenchmarkRun: return Event.Amount > 0.0 ? TEXT("the hardware benchmark runs and picks the quality") : TEXT("a stored benchmark result keeps the quality");
+		case EDemoStoryEvent::QualityListed: return FString::Printf(TEXT("lists %s%s"), *Event.What, Event.Amount > 0.0 ? TEXT(", the chosen level selected") : TEXT(", the chosen level not selected"));
+		case EDemoStoryEvent::SettingsSaved: return TEXT("applied and saved");
 		}
 		return FString();
 	}

@@ -1,4 +1,5 @@
 #include "DemoStory.h"
+#include "GameStoryPlay.h"
 #include "HeadlessGameSession.h"
 #include "InputScript.h"
 #include "Misc/Paths.h"
@@ -23,16 +24,11 @@ namespace
 		return Script;
 	}
 
-	/** Boots the game from the project's Config/, replays the script and shuts down, as the launcher does. */
+	/** Boots the game from the project's Config/, replays the script and shuts down, as the launcher does; a first start, with a Saved/ of its own. */
 	TArray<FDemoStoryEvent> PlayStory(const FInputScript& Script)
 	{
-		DemoStory::Reset();
-		FHeadlessGameSession Session;
-		FString Error;
-		EXPECT_TRUE(Session.Start(*(FString(TEXT("-Project=")) + TEXT(TALVENOR_PROJECT_DIR)), Error)) << Utf8(Error);
-		Session.Play(Script, [](double GameSeconds, const TArray<FInputScriptEvent>&) { DemoStory::SetTime(GameSeconds); });
-		Session.Exit();
-		return DemoStory::GetEvents();
+		const FScopedSavedDir SavedDir(TEXT("GameStoryTest"));
+		return PlayStoryIn(Script, SavedDir.Dir);
 	}
 
 	FInputScript Without(FInputScript Script, std::function<bool(const FInputScriptEvent&)> Removed)
@@ -68,11 +64,11 @@ TEST(GameStoryTest, RemovingAStepOfTheScriptBreaksTheStoryAtThatStep)
 	};
 	const FCase Cases[] = {
 		{"the second attack press", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::LeftMouseButton && Event.Time > 4.2; },
-			"step 17: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
+			"step 21: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
 		{"the equip key", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::One; },
-			"step 33: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_Hero_C: traces find the edge of BP_ClimbWall_C at height 150\""},
+			"step 37: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_Hero_C: traces find the edge of BP_ClimbWall_C at height 150\""},
 		{"the jump off the ledge", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar; },
-			"step 43: expected \"BP_Hero_C: climbing type is now None\", saw \"BP_DemoService_C: Deinitialize\""},
+			"step 47: expected \"BP_Hero_C: climbing type is now None\", saw \"BP_DemoService_C: Deinitialize\""},
 	};
 	const FInputScript Full = LoadDemoScript();
 	for (const FCase& Case : Cases)
