@@ -35,6 +35,11 @@ namespace DemoStory
 		static const TArray<FDemoStoryEvent> Expected = {
 			{WeaponSpawned, Hero, TEXT("Slot.Right")},
 			{ServiceInit, Service},
+			// A fresh settings file: full volumes and the automatic quality, so the benchmark picks it; then saved.
+			{SettingsLoaded, TEXT("settings"), TEXT("1.00/1.00/1.00/1.00"), 5.0},
+			{BenchmarkRun, TEXT("settings"), TEXT(""), 1.0},
+			{QualityListed, TEXT("WBP_SettingsMenu"), TEXT("Low/Medium/High/Epic/Cinematic"), 1.0},
+			{SettingsSaved, TEXT("settings")},
 			{ServicePostStartup, Service},
 			// Ten frames of (+2, +1): yaw follows the mouse's X, pitch its inverted Y; then ten frames back.
 			LookRest(-10.0, 20.0),

@@ -41,6 +41,10 @@ namespace
 		case EDemoStoryEvent::JumpPressed: return FString::Printf(TEXT("jump pressed after %.0f jumps: %s"), Event.Amount, *Event.What);
 		case EDemoStoryEvent::WadingChanged: return FString::Printf(TEXT("%s the water: %s"), *Event.What, Event.What == TEXT("enters") ? TEXT("wading") : TEXT("walking"));
 		case EDemoStoryEvent::WadingJump: return TEXT("tries to jump while wading");
+		case EDemoStoryEvent::SettingsLoaded: return FString::Printf(TEXT("loaded with volumes %s and automatic quality %.0f"), *Event.What, Event.Amount);
+		case EDemoStoryEvent::BenchmarkRun: return Event.Amount > 0.0 ? TEXT("the hardware benchmark runs and picks the quality") : TEXT("a stored benchmark result keeps the quality");
+		case EDemoStoryEvent::QualityListed: return FString::Printf(TEXT("lists %s%s"), *Event.What, Event.Amount > 0.0 ? TEXT(", the chosen level selected") : TEXT(", the chosen level not selected"));
+		case EDemoStoryEvent::SettingsSaved: return TEXT("applied and saved");
 		}
 		return FString();
 	}

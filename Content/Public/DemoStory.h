@@ -53,6 +53,14 @@ enum class EDemoStoryEvent : uint8
 	WadingChanged,
 	/** Jump was pressed while wading. */
 	WadingJump,
+	/** What: the four volumes as loaded; Amount: the automatic-quality request. */
+	SettingsLoaded,
+	/** Amount: 1 when the hardware benchmark ran, 0 when a stored result made it unneeded. */
+	BenchmarkRun,
+	/** What: the quality selector's options, separated by '/'; Amount: 1 when the settings' quality level is the one selected. */
+	QualityListed,
+	/** The content applied and saved the settings. */
+	SettingsSaved,
 };
 
 struct FDemoStoryEvent

@@ -1,4 +1,5 @@
 #include "DemoStory.h"
+#include "GameStoryPlay.h"
 #include "HeadlessGameSession.h"
 #include "InputScript.h"
 #include "Misc/Paths.h"
@@ -23,16 +24,11 @@ namespace
 		return Script;
 	}
 
-	/** Boots the game from the project's Config/, replays the script and shuts down, as the launcher does. */
+	/** Boots the game from the project's Config/, replays the script and shuts down, as the launcher does; a first start, with a Saved/ of its own. */
 	TArray<FDemoStoryEvent> PlayStory(const FInputScript& Script)
 	{
-		DemoStory::Reset();
-		FHeadlessGameSession Session;
-		FString Error;
-		EXPECT_TRUE(Session.Start(*(FString(TEXT("-Project=")) + TEXT(TALVENOR_PROJECT_DIR)), Error)) << Utf8(Error);
-		Session.Play(Script, [](double GameSeconds, const TArray<FInputScriptEvent>&) { DemoStory::SetTime(GameSeconds); });
-		Session.Exit();
-		return DemoStory::GetEvents();
+		const FScopedSavedDir SavedDir(TEXT("GameStoryTest"));
+		return PlayStoryIn(Script, SavedDir.Dir);
 	}
 
 	FInputScript Without(FInputScript Script, std::function<bool(const FInputScriptEvent&)> Removed)
@@ -68,17 +64,17 @@ TEST(GameStoryTest, RemovingAStepOfTheScriptBreaksTheStoryAtThatStep)
 	};
 	const FCase Cases[] = {
 		{"the turn away from the enemy", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::MouseX && Event.Value > 10.f; },
-			"step 12: expected \"camera: the look comes to rest at pitch 0.0, yaw 180.0\", saw \"BP_Hero_C: is hit by the swing for 20\""},
+			"step 16: expected \"camera: the look comes to rest at pitch 0.0, yaw 180.0\", saw \"BP_Hero_C: is hit by the swing for 20\""},
 		{"the second attack press", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::LeftMouseButton && Event.Time > 6.2; },
-			"step 22: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
+			"step 26: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
 		{"the equip key", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::One; },
-			"step 38: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_Hero_C: traces find the edge of BP_ClimbWall_C at height 150\""},
+			"step 42: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_Hero_C: traces find the edge of BP_ClimbWall_C at height 150\""},
 		{"the jump off the ledge", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time < 16.0; },
-			"step 48: expected \"BP_Hero_C: jump pressed after 0 jumps: cannot jump\", saw \"camera: the look comes to rest at pitch 0.0, yaw 90.0\""},
+			"step 52: expected \"BP_Hero_C: jump pressed after 0 jumps: cannot jump\", saw \"camera: the look comes to rest at pitch 0.0, yaw 90.0\""},
 		{"the second jump of the leap", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time > 18.1 && Event.Time < 18.3; },
-			"step 52: expected \"BP_Hero_C: jump pressed after 1 jumps: jumps\", saw \"BP_Hero_C: jump pressed after 0 jumps: jumps\""},
+			"step 56: expected \"BP_Hero_C: jump pressed after 1 jumps: jumps\", saw \"BP_Hero_C: jump pressed after 0 jumps: jumps\""},
 		{"the jump in the pool", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time > 21.0; },
-			"step 56: expected \"BP_Hero_C: tries to jump while wading\", saw \"BP_Hero_C: leaves the water: walking\""},
+			"step 60: expected \"BP_Hero_C: tries to jump while wading\", saw \"BP_Hero_C: leaves the water: walking\""},
 	};
 	const FInputScript Full = LoadDemoScript();
 	for (const FCase& Case : Cases)

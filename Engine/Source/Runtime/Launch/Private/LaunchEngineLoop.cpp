@@ -9,6 +9,7 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Modules/ModuleManager.h"
+#include "Scalability.h"
 #include "SlateRasterizer.h"
 #include "UObject/Package.h"
 #include "UnrealClient.h"
@@ -42,6 +43,8 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 {
 	FCommandLine::Set(CmdLine ? CmdLine : TEXT(""));
 	FConfigCacheIni::InitializeConfigSystem();
+	// The renderer starts with the player's levels, before any settings object exists.
+	Scalability::LoadState(GGameUserSettingsIni);
 	TArray<FName> ModuleNames;
 	FModuleManager::Get().GetModuleNames(ModuleNames);
 	for (const FName& ModuleName : ModuleNames)

@@ -14,7 +14,7 @@
 class LAUNCH_API FEngineLoop
 {
 public:
-	/** Sets the command line, reads the project's config, loads every registered module and the config's gameplay tags. */
+	/** Sets the command line, reads the project's config and the player's scalability levels, loads every registered module and the config's gameplay tags. */
 	int32 PreInit(const TCHAR* CmdLine);
 	/** Creates GEngine and starts the game in the default map; non-zero when the map could not be loaded. */
 	int32 Init();

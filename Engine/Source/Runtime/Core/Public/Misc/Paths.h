@@ -12,6 +12,7 @@ public:
 	static FString ProjectDir();
 	static FString ProjectConfigDir();
 	static FString ProjectContentDir();
+	// Where saves and user settings go: the -SavedDir= value of the command line, else <ProjectDir>Saved/.
 	static FString ProjectSavedDir();
 	// Where the config system writes its saved layers: <ProjectSavedDir>Config/.
 	static FString GeneratedConfigDir();

@@ -4,11 +4,15 @@
 #include "Engine/LocalPlayer.h"
 #include "Engine/MapPackage.h"
 #include "Engine/World.h"
+#include "GameFramework/GameUserSettings.h"
 #include "GameMapsSettings.h"
 #include "Misc/Paths.h"
 
 void UGameEngine::Init()
 {
+	Super::Init();
+	GetGameUserSettings()->ApplyNonResolutionSettings();
+
 	UClass* GameInstanceClass = GetDefault<UGameMapsSettings>()->GameInstanceClass.TryLoadClass<UGameInstance>();
 	GameInstance = NewObject<UGameInstance>(this, GameInstanceClass ? GameInstanceClass : UGameInstance::StaticClass());
 	GameInstance->InitializeStandalone();

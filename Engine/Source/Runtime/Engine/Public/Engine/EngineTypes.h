@@ -35,6 +35,28 @@ namespace EWorldType
 	};
 }
 
+/** How the game's window covers the screen; the int value is what the user settings store. */
+UENUM(BlueprintType)
+namespace EWindowMode
+{
+	enum Type : int
+	{
+		Fullscreen,
+		WindowedFullscreen,
+		Windowed,
+		NumWindowModes UMETA(Hidden),
+	};
+}
+
+namespace EWindowMode
+{
+	/** A stored value that is no window mode reads as Windowed. */
+	inline Type ConvertIntToWindowMode(int32 InWindowMode)
+	{
+		return InWindowMode >= Fullscreen && InWindowMode < NumWindowModes ? Type(InWindowMode) : Windowed;
+	}
+}
+
 /** How a character moves; the movement component runs the mode's physics each tick. */
 UENUM(BlueprintType)
 enum EMovementMode : uint8

@@ -17,7 +17,7 @@ public:
 	UPROPERTY(Transient)
 	TObjectPtr<UGameInstance> GameInstance;
 
-	/** Creates the game instance of the configured class (UGameInstance when it cannot be loaded) and initializes it standalone. */
+	/** Applies the user settings but the resolution, then creates the game instance of the configured class (UGameInstance when it cannot be loaded) and initializes it standalone. */
 	void Init() override;
 	/** Loads the default map, then raises FWorldDelegates::OnStartGameInstance; nothing is raised when the map fails to load. */
 	void Start() override;

@@ -1,0 +1,6 @@
+#include "Engine/AssetManager.h"
+
+void UAssetManager::StartInitialLoading()
+{
+	bHasCompletedInitialScan = true;
+}

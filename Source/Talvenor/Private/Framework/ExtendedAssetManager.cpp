@@ -1,0 +1,6 @@
+#include "Framework/ExtendedAssetManager.h"
+
+void UExtendedAssetManager::StartInitialLoading()
+{
+	Super::StartInitialLoading();
+}
