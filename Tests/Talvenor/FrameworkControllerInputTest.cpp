@@ -1,3 +1,4 @@
+#include "EnhancedInputTestProject.h"
 #include "Content/ContentClassBuilder.h"
 #include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
@@ -40,13 +41,8 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			ProjectDir = std::filesystem::temp_directory_path() / ("ControllerInputTest-" + std::to_string(getpid()));
-			ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT("[/Script/Engine.InputSettings]\n"
-				"DefaultPlayerInputClass=/Script/EnhancedInput.EnhancedPlayerInput\n"
-				"DefaultInputComponentClass=/Script/EnhancedInput.EnhancedInputComponent\n")),
-				*FString((ProjectDir / "Config" / "DefaultInput.ini").string().c_str())));
-			FPaths::SetProjectDirForTesting(FString(ProjectDir.string().c_str()));
-			FConfigCacheIni::InitializeConfigSystem();
+			Project = std::make_unique<FEnhancedInputTestProject>("ControllerInputTest");
+			ASSERT_TRUE(Project->IsWritten());
 
 			Look = MakeAction(EInputActionValueType::Axis2D);
 			Pause = MakeAction(EInputActionValueType::Boolean);
@@ -77,9 +73,7 @@ namespace
 			GameInstance->Shutdown();
 			World->CleanupWorld();
 			UE::CoreUObject::ShutdownObjectSystem();
-			FPaths::SetProjectDirForTesting(FString());
-			FConfigCacheIni::InitializeConfigSystem();
-			std::filesystem::remove_all(ProjectDir);
+			Project.reset();
 		}
 
 		/** The content's controller class; without the config it is the class with InputConfig left unset. */
@@ -131,14 +125,9 @@ namespace
 			return std::exchange(Log, {});
 		}
 
-		static UInputAction* MakeAction(EInputActionValueType ValueType)
-		{
-			UInputAction* Action = NewObject<UInputAction>();
-			Action->ValueType = ValueType;
-			return Action;
-		}
+		static UInputAction* MakeAction(EInputActionValueType ValueType) { return FEnhancedInputTestProject::MakeAction(ValueType); }
 
-		std::filesystem::path ProjectDir;
+		std::unique_ptr<FEnhancedInputTestProject> Project;
 		UInputAction* Look = nullptr;
 		UInputAction* Pause = nullptr;
 		UInputAction* RadialMenu = nullptr;

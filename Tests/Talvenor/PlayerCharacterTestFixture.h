@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnhancedInputTestProject.h"
 #include "CoreMinimal.h"
 #include "Characters/PlayerCharacterBase.h"
 #include "CombatComponent.h"
@@ -52,13 +53,8 @@ protected:
 
 	void SetUp() override
 	{
-		ProjectDir = std::filesystem::temp_directory_path() / ("PlayerCharacterTest-" + std::to_string(getpid()));
-		ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT("[/Script/Engine.InputSettings]\n"
-			"DefaultPlayerInputClass=/Script/EnhancedInput.EnhancedPlayerInput\n"
-			"DefaultInputComponentClass=/Script/EnhancedInput.EnhancedInputComponent\n")),
-			*FString((ProjectDir / "Config" / "DefaultInput.ini").string().c_str())));
-		FPaths::SetProjectDirForTesting(FString(ProjectDir.string().c_str()));
-		FConfigCacheIni::InitializeConfigSystem();
+		Project = std::make_unique<FEnhancedInputTestProject>("PlayerCharacterTest");
+		ASSERT_TRUE(Project->IsWritten());
 
 		InputConfig = NewObject<UInputConfig>();
 		InputConfig->MoveInputAction = MakeAction(EInputActionValueType::Axis2D);
@@ -92,9 +88,7 @@ protected:
 		GameInstance->Shutdown();
 		World->CleanupWorld();
 		UE::CoreUObject::ShutdownObjectSystem();
-		FPaths::SetProjectDirForTesting(FString());
-		FConfigCacheIni::InitializeConfigSystem();
-		std::filesystem::remove_all(ProjectDir);
+		Project.reset();
 	}
 
 	/** The content's controller with the keyboard-and-mouse context and the given input configuration. */
@@ -211,14 +205,9 @@ protected:
 
 	FPlayerLines TakeLog() { return std::exchange(*Log, {}); }
 
-	static UInputAction* MakeAction(EInputActionValueType ValueType)
-	{
-		UInputAction* Action = NewObject<UInputAction>();
-		Action->ValueType = ValueType;
-		return Action;
-	}
+	static UInputAction* MakeAction(EInputActionValueType ValueType) { return FEnhancedInputTestProject::MakeAction(ValueType); }
 
-	std::filesystem::path ProjectDir;
+	std::unique_ptr<FEnhancedInputTestProject> Project;
 	UInputConfig* InputConfig = nullptr;
 	UInputMappingContext* KeyboardAndMouse = nullptr;
 	UGameInstance* GameInstance = nullptr;
