@@ -41,6 +41,10 @@ namespace
 		case EDemoStoryEvent::JumpPressed: return FString::Printf(TEXT("jump pressed after %.0f jumps: %s"), Event.Amount, *Event.What);
 		case EDemoStoryEvent::WadingChanged: return FString::Printf(TEXT("%s the water: %s"), *Event.What, Event.What == TEXT("enters") ? TEXT("wading") : TEXT("walking"));
 		case EDemoStoryEvent::WadingJump: return TEXT("tries to jump while wading");
+		case EDemoStoryEvent::ChestOpened: return FString::Printf(TEXT("is opened for good: the save now holds %.0f coins"), Event.Amount);
+		case EDemoStoryEvent::SaveStarted: return FString::Printf(TEXT("saving to slot %s started"), *Event.What);
+		case EDemoStoryEvent::SaveCompleted: return FString::Printf(TEXT("saving to slot %s completed"), *Event.What);
+		case EDemoStoryEvent::SaveLoaded: return FString::Printf(TEXT("loads the save: level position %s, %.0f coins"), *Event.What, Event.Amount);
 		}
 		return FString();
 	}

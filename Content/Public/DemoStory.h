@@ -53,6 +53,13 @@ enum class EDemoStoryEvent : uint8
 	WadingChanged,
 	/** Jump was pressed while wading. */
 	WadingJump,
+	/** Amount: the coins of the current save once the chest's are added. */
+	ChestOpened,
+	/** What: the slot the save service writes. */
+	SaveStarted,
+	SaveCompleted,
+	/** What: the saved level position, "<level>/<checkpoint>"; Amount: the saved coins. */
+	SaveLoaded,
 };
 
 struct FDemoStoryEvent

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -23,15 +25,31 @@ namespace
 		return Script;
 	}
 
-	/** Boots the game from the project's Config/, replays the script and shuts down, as the launcher does. */
-	TArray<FDemoStoryEvent> PlayStory(const FInputScript& Script)
+	/** A saved directory of the play's own, so that its first start finds no save and no other play's files. */
+	std::filesystem::path MakeSavedDir()
 	{
+		static int32 Plays = 0;
+		const std::filesystem::path Dir = std::filesystem::temp_directory_path() / ("GameStoryTest-" + std::to_string(getpid()) + "-" + std::to_string(++Plays));
+		std::filesystem::remove_all(Dir);
+		return Dir;
+	}
+
+	/** Boots the game from the project's Config/, replays the script and shuts down, as the launcher does. */
+	TArray<FDemoStoryEvent> PlayStory(const FInputScript& Script, std::function<void(const std::filesystem::path&)> PrepareSavedDir = nullptr)
+	{
+		const std::filesystem::path SavedDir = MakeSavedDir();
+		if (PrepareSavedDir)
+		{
+			PrepareSavedDir(SavedDir);
+		}
 		DemoStory::Reset();
 		FHeadlessGameSession Session;
 		FString Error;
-		EXPECT_TRUE(Session.Start(*(FString(TEXT("-Project=")) + TEXT(TALVENOR_PROJECT_DIR)), Error)) << Utf8(Error);
-		Session.Play(Script, [](double GameSeconds, const TArray<FInputScriptEvent>&) { DemoStory::SetTime(GameSeconds); });
+		const FString CommandLine = FString::Printf(TEXT("-Project=%s -SavedDir=%s"), TEXT(TALVENOR_PROJECT_DIR), UTF8_TO_TCHAR(SavedDir.string().c_str()));
+		EXPECT_TRUE(Session.Start(*CommandLine, Error)) << Utf8(Error);
+		EXPECT_TRUE(Session.Play(Script, [](double GameSeconds, const TArray<FInputScriptEvent>&) { DemoStory::SetTime(GameSeconds); }, Error)) << Utf8(Error);
 		Session.Exit();
+		std::filesystem::remove_all(SavedDir);
 		return DemoStory::GetEvents();
 	}
 
@@ -67,18 +85,22 @@ TEST(GameStoryTest, RemovingAStepOfTheScriptBreaksTheStoryAtThatStep)
 		const char* Mismatch;
 	};
 	const FCase Cases[] = {
+		{"the chest press", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::LeftMouseButton && Event.Time < 3.0; },
+			"step 10: expected \"BP_Chest_C: is opened for good: the save now holds 25 coins\", saw \"BP_Hero_C: health is now 75\""},
 		{"the turn away from the enemy", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::MouseX && Event.Value > 10.f; },
-			"step 12: expected \"camera: the look comes to rest at pitch 0.0, yaw 180.0\", saw \"BP_Hero_C: is hit by the swing for 20\""},
+			"step 15: expected \"camera: the look comes to rest at pitch 0.0, yaw 180.0\", saw \"BP_Hero_C: is hit by the swing for 20\""},
 		{"the second attack press", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::LeftMouseButton && Event.Time > 6.2; },
-			"step 22: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
+			"step 25: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
 		{"the equip key", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::One; },
-			"step 38: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_Hero_C: traces find the edge of BP_ClimbWall_C at height 150\""},
+			"step 41: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_Hero_C: traces find the edge of BP_ClimbWall_C at height 150\""},
 		{"the jump off the ledge", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time < 16.0; },
-			"step 48: expected \"BP_Hero_C: jump pressed after 0 jumps: cannot jump\", saw \"camera: the look comes to rest at pitch 0.0, yaw 90.0\""},
+			"step 51: expected \"BP_Hero_C: jump pressed after 0 jumps: cannot jump\", saw \"camera: the look comes to rest at pitch 0.0, yaw 90.0\""},
 		{"the second jump of the leap", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time > 18.1 && Event.Time < 18.3; },
-			"step 52: expected \"BP_Hero_C: jump pressed after 1 jumps: jumps\", saw \"BP_Hero_C: jump pressed after 0 jumps: jumps\""},
+			"step 55: expected \"BP_Hero_C: jump pressed after 1 jumps: jumps\", saw \"BP_Hero_C: jump pressed after 0 jumps: jumps\""},
 		{"the jump in the pool", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time > 21.0; },
-			"step 56: expected \"BP_Hero_C: tries to jump while wading\", saw \"BP_Hero_C: leaves the water: walking\""},
+			"step 59: expected \"BP_Hero_C: tries to jump while wading\", saw \"BP_Hero_C: leaves the water: walking\""},
+		{"the restart", [](const FInputScriptEvent& Event) { return Event.Type == EInputScriptEventType::Restart; },
+			"step 65 did not happen: expected \"BP_SaveService_C: loads the save: level position DemoLevel/Chest, 25 coins\""},
 	};
 	const FInputScript Full = LoadDemoScript();
 	for (const FCase& Case : Cases)

@@ -136,7 +136,17 @@ FString FPaths::ProjectContentDir()
 
 FString FPaths::ProjectSavedDir()
 {
-	return SavedDirOverride().IsEmpty() ? ProjectDir() + TEXT("Saved/") : SavedDirOverride();
+	if (!SavedDirOverride().IsEmpty())
+	{
+		return SavedDirOverride();
+	}
+	FString FromCommandLine;
+	if (FParse::Value(FCommandLine::Get(), TEXT("-SavedDir="), FromCommandLine) && !FromCommandLine.IsEmpty())
+	{
+		NormalizeFilename(FromCommandLine);
+		return AsFullDirectory(FromCommandLine);
+	}
+	return ProjectDir() + TEXT("Saved/");
 }
 
 FString FPaths::GeneratedConfigDir()

@@ -12,6 +12,7 @@ public:
 	static FString ProjectDir();
 	static FString ProjectConfigDir();
 	static FString ProjectContentDir();
+	// <ProjectDir>Saved/, or the -SavedDir= value of the command line, absolute.
 	static FString ProjectSavedDir();
 	// Where the config system writes its saved layers: <ProjectSavedDir>Config/.
 	static FString GeneratedConfigDir();
