@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <unistd.h>
@@ -34,13 +35,18 @@ namespace
 		return Dir;
 	}
 
-	/** Boots the game from the project's Config/, replays the script and shuts down, as the launcher does. */
-	TArray<FDemoStoryEvent> PlayStory(const FInputScript& Script, std::function<void(const std::filesystem::path&)> PrepareSavedDir = nullptr)
+	using FSavedDirStep = std::function<void(const std::filesystem::path&)>;
+
+	/**
+	 * Boots the game from the project's Config/, replays the script and shuts down, as the launcher does; Prepare and
+	 * Inspect see the play's saved directory before and after.
+	 */
+	TArray<FDemoStoryEvent> PlayStory(const FInputScript& Script, FSavedDirStep Prepare = nullptr, FSavedDirStep Inspect = nullptr)
 	{
 		const std::filesystem::path SavedDir = MakeSavedDir();
-		if (PrepareSavedDir)
+		if (Prepare)
 		{
-			PrepareSavedDir(SavedDir);
+			Prepare(SavedDir);
 		}
 		DemoStory::Reset();
 		FHeadlessGameSession Session;
@@ -49,6 +55,10 @@ namespace
 		EXPECT_TRUE(Session.Start(*CommandLine, Error)) << Utf8(Error);
 		EXPECT_TRUE(Session.Play(Script, [](double GameSeconds, const TArray<FInputScriptEvent>&) { DemoStory::SetTime(GameSeconds); }, Error)) << Utf8(Error);
 		Session.Exit();
+		if (Inspect)
+		{
+			Inspect(SavedDir);
+		}
 		std::filesystem::remove_all(SavedDir);
 		return DemoStory::GetEvents();
 	}
@@ -108,4 +118,25 @@ TEST(GameStoryTest, RemovingAStepOfTheScriptBreaksTheStoryAtThatStep)
 		SCOPED_TRACE(Case.Name);
 		EXPECT_EQ(Utf8(DemoStory::FindMismatch(PlayStory(Without(Full, Case.Removed)))), Case.Mismatch);
 	}
+}
+
+// A slot the game cannot read (damaged, or from a newer version) is kept as it is: the game plays on a save of its own
+// and never writes over the file.
+TEST(GameStoryTest, ASlotThatCannotBeReadIsNeverWrittenOver)
+{
+	const std::string Damaged = "not a save game";
+	const auto WriteDamagedSlot = [&Damaged](const std::filesystem::path& SavedDir)
+	{
+		std::filesystem::create_directories(SavedDir / "SaveGames");
+		std::ofstream(SavedDir / "SaveGames" / "DemoSlot.sav", std::ios::binary) << Damaged;
+	};
+	std::string Left;
+	const auto ReadSlot = [&Left](const std::filesystem::path& SavedDir)
+	{
+		std::ifstream File(SavedDir / "SaveGames" / "DemoSlot.sav", std::ios::binary);
+		Left.assign(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+	};
+	const FString Mismatch = DemoStory::FindMismatch(PlayStory(LoadDemoScript(), WriteDamagedSlot, ReadSlot));
+	EXPECT_EQ(Left, Damaged);
+	EXPECT_EQ(Utf8(Mismatch), "step 11: expected \"controller: saving to slot DemoSlot started\", saw \"BP_Hero_C: health is now 75\"");
 }
