@@ -10,6 +10,9 @@ namespace
 	const TCHAR* const Service = TEXT("BP_DemoService_C");
 	const TCHAR* const Controller = TEXT("controller");
 	const TCHAR* const Backpack = TEXT("backpack");
+	const TCHAR* const Chest = TEXT("BP_Chest_C");
+	const TCHAR* const SaveService = TEXT("BP_SaveService_C");
+	const TCHAR* const Slot = TEXT("DemoSlot");
 
 	FDemoStoryEvent LookRest(double Pitch, double Yaw)
 	{
@@ -48,6 +51,10 @@ namespace DemoStory
 			{PotionsMenuHidden, Controller},
 			{PotionUsed, Controller},
 			{PauseMenuShown, Controller},
+			// Saving: the chest beside the player start is opened for good, and the service saves asynchronously.
+			{ChestOpened, Chest, TEXT(""), 25.0},
+			{SaveStarted, Controller, Slot},
+			{SaveCompleted, Controller, Slot},
 			{HealthChanged, Hero, TEXT(""), 75.0},
 			{FallDamage, Hero, TEXT(""), 25.0},
 			// The hero turns its back on the enemy, whose blow comes from where it stands: the reaction is the one for behind.
@@ -106,6 +113,21 @@ namespace DemoStory
 			// Off the ground's edge and below the world's kill height: the health component deals the fall's death.
 			{HealthChanged, Hero, TEXT(""), -45.0},
 			{Died, Hero, TEXT("AM_FallDeath")},
+			// The restart: the save service, first used by the chest's saved-actor component as it begins play, loads the
+			// slot, so the chest is gone before it plays and the attack/use button swings the sword.
+			{ServiceDeinitialize, Service},
+			{SaveLoaded, SaveService, TEXT("DemoLevel/Chest"), 25.0},
+			{WeaponSpawned, Hero, TEXT("Slot.Right")},
+			{ServiceInit, Service},
+			// The second start finds the settings saved: the benchmark's stored result keeps the quality.
+			{SettingsLoaded, TEXT("settings"), TEXT("1.00/1.00/1.00/1.00"), 5.0},
+			{BenchmarkRun, TEXT("settings"), TEXT(""), 0.0},
+			{QualityListed, TEXT("WBP_SettingsMenu"), TEXT("Low/Medium/High/Epic/Cinematic"), 1.0},
+			{SettingsSaved, TEXT("settings")},
+			{ServicePostStartup, Service},
+			{AttackPressed, Hero, TEXT("starts")},
+			{MontagePlayed, Hero, TEXT("AM_SwordCombo")},
+			{ComboNotify, Hero, TEXT("Attack1")},
 			{ServiceDeinitialize, Service},
 		};
 		return Expected;

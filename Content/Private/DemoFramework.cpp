@@ -3,6 +3,7 @@
 #include "Content/ContentRegistry.h"
 #include "DemoAssetPaths.h"
 #include "DemoPotionsMenu.h"
+#include "DemoSaving.h"
 #include "DemoStory.h"
 #include "EnhancedInputComponent.h"
 #include "Framework/BaseGameInstance.h"
@@ -56,11 +57,16 @@ namespace
 
 	UClass* BuildPlayerController()
 	{
-		return FContentClassBuilder(TEXT("/Game/Core/BP_PlayerController"), APlayerControllerBase::StaticClass())
+		FContentClassBuilder Controller(TEXT("/Game/Core/BP_PlayerController"), APlayerControllerBase::StaticClass());
+		return DemoSaving::AddSaveAnnouncements(Controller)
 			.Default(TEXT("DefaultMappingContextKMB"), LoadObject<UInputMappingContext>(nullptr, DEMO_PATH_IMC_KBM))
 			.Default(TEXT("DefaultMappingContextGamepad"), LoadObject<UInputMappingContext>(nullptr, DEMO_PATH_IMC_GAMEPAD))
 			.Default(TEXT("InputConfig"), LoadObject<UInputConfig>(nullptr, DEMO_PATH_INPUT_CONFIG))
-			.Override(TEXT("ReceiveBeginPlay"), [](APlayerControllerBase* Self) { BindLookRest(Self); })
+			.Override(TEXT("ReceiveBeginPlay"), [](APlayerControllerBase* Self)
+			{
+				BindLookRest(Self);
+				DemoSaving::BindSaveAnnouncements(Self);
+			})
 			.Override(TEXT("ShowPauseMenu"), &RecordControllerEvent<EDemoStoryEvent::PauseMenuShown>)
 			.Override(TEXT("ShowPotionsMenu"), [](APlayerControllerBase* Self)
 			{

@@ -1,5 +1,6 @@
-// The demo's hero: the player's character with a sword it swings on the attack/use input, a backpack it fills from the
-// pickups it touches, a hand slot it equips from the backpack, and climbing. It tells of its landings, jumps, hits and death.
+// The demo's hero: the player's character, which opens a chest next to it or else swings its sword on the attack/use
+// input, with a backpack it fills from the pickups it touches, a hand slot it equips from the backpack, and climbing.
+// It tells of its landings, jumps, hits and death.
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Characters/PlayerCharacterBase.h"
@@ -13,6 +14,7 @@
 #include "Content/PropertyValue.h"
 #include "DemoAssetPaths.h"
 #include "DemoBindings.h"
+#include "DemoChest.h"
 #include "DemoClimbing.h"
 #include "DemoCombat.h"
 #include "DemoInventory.h"
@@ -87,7 +89,13 @@ namespace
 			})
 			.Function(TEXT("OnHeroTouches"), FComponentBeginOverlapSignature::GetDelegateSignature(),
 				[](APlayerCharacterBase* Self, UPrimitiveComponent*, AActor* OtherActor, UPrimitiveComponent*, int32, bool, const FHitResult&) { DemoPickup::TryPickUp(Self, OtherActor); })
-			.Override(TEXT("AttackUse"), [](APlayerCharacterBase* Self) { Self->Attack(); })
+			.Override(TEXT("AttackUse"), [](APlayerCharacterBase* Self)
+			{
+				if (!DemoChest::TryOpen(Self))
+				{
+					Self->Attack();
+				}
+			})
 			.Override(TEXT("ReceiveAttack"), [](APlayerCharacterBase* Self) { DemoCombat::StartSwordCombo(Self); })
 			.Override(TEXT("ReceiveOnDamageReceived"), [](APlayerCharacterBase* Self, UHealthComponent*, FDamageInfo DamageInfo) { RecordDamage(Self, DamageInfo); })
 			.Override(TEXT("ReceiveOnDied"), [](APlayerCharacterBase* Self, UHealthComponent*, FDamageInfo)

@@ -1,5 +1,5 @@
-// The demo level: a ledge six metres above the ground with the player start on it, an enemy below, walls to climb,
-// beyond them a pool of water before the ground ends over the void, and a boulder and a pillar at the far end.
+// The demo level: a ledge six metres above the ground with the player start and a chest on it, an enemy below, walls to
+// climb, beyond them a pool of water before the ground ends over the void, and a boulder and a pillar at the far end.
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SphereComponent.h"
@@ -42,6 +42,8 @@ namespace
 				.Actor(TEXT("/Game/Level/BP_Ground.BP_Ground_C"), FTransform(FVector(0, 0, -50)))
 				.Actor(TEXT("/Game/Level/BP_Ledge.BP_Ledge_C"), FTransform(FVector(0, 0, 550)))
 				.Actor(APlayerStart::StaticClass(), FTransform(FVector(100, 0, 700)))
+				// Beside the player start: a chest, opened for good.
+				.Actor(TEXT("/Game/Level/BP_Chest.BP_Chest_C"), FTransform(FVector(100, 150, 640)))
 				.Actor(TEXT("/Game/Characters/BP_Enemy.BP_Enemy_C"), FTransform(FVector(885, 0, 100)))
 				// Past the enemy: a low wall to climb, then a high wall with a ledge to shimmy along.
 				.Actor(TEXT("/Game/Level/BP_ClimbWall.BP_ClimbWall_C"), FTransform(FVector(1550, 0, 75)))

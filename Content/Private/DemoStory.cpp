@@ -45,6 +45,10 @@ namespace
 		case EDemoStoryEvent::BenchmarkRun: return Event.Amount > 0.0 ? TEXT("the hardware benchmark runs and picks the quality") : TEXT("a stored benchmark result keeps the quality");
 		case EDemoStoryEvent::QualityListed: return FString::Printf(TEXT("lists %s%s"), *Event.What, Event.Amount > 0.0 ? TEXT(", the chosen level selected") : TEXT(", the chosen level not selected"));
 		case EDemoStoryEvent::SettingsSaved: return TEXT("applied and saved");
+		case EDemoStoryEvent::ChestOpened: return FString::Printf(TEXT("is opened for good: the save now holds %.0f coins"), Event.Amount);
+		case EDemoStoryEvent::SaveStarted: return FString::Printf(TEXT("saving to slot %s started"), *Event.What);
+		case EDemoStoryEvent::SaveCompleted: return FString::Printf(TEXT("saving to slot %s completed"), *Event.What);
+		case EDemoStoryEvent::SaveLoaded: return FString::Printf(TEXT("loads the save: level position %s, %.0f coins"), *Event.What, Event.Amount);
 		}
 		return FString();
 	}

@@ -61,6 +61,13 @@ enum class EDemoStoryEvent : uint8
 	QualityListed,
 	/** The content applied and saved the settings. */
 	SettingsSaved,
+	/** Amount: the coins of the current save once the chest's are added. */
+	ChestOpened,
+	/** What: the slot the save service writes. */
+	SaveStarted,
+	SaveCompleted,
+	/** What: the saved level position, "<level>/<checkpoint>"; Amount: the saved coins. */
+	SaveLoaded,
 };
 
 struct FDemoStoryEvent

@@ -139,6 +139,11 @@ TEST_F(FPathsFileTest, ProjectDirComesFromTheCommandLineTheEnvironmentOrAnOverri
 	FCommandLine::Set(*(TEXT("-Project=") + RootDir + TEXT("Other")));
 	EXPECT_TRUE(SameText(FPaths::ProjectDir(), *(RootDir + TEXT("Other/")))) << "a directory works too";
 
+	FCommandLine::Set(*(TEXT("-Project=") + RootDir + TEXT("Other -SavedDir=") + RootDir + TEXT("Run1")));
+	EXPECT_TRUE(SameText(FPaths::ProjectSavedDir(), *(RootDir + TEXT("Run1/"))));
+	EXPECT_TRUE(SameText(FPaths::GeneratedConfigDir(), *(RootDir + TEXT("Run1/Config/"))));
+	EXPECT_TRUE(SameText(FPaths::ProjectConfigDir(), *(RootDir + TEXT("Other/Config/")))) << "only the saved directory moves";
+
 	FCommandLine::Set(TEXT(""));
 	setenv("UE_PROJECT_DIR", TCHAR_TO_UTF8(*(RootDir + TEXT("FromEnv"))), 1);
 	EXPECT_TRUE(SameText(FPaths::ProjectDir(), *(RootDir + TEXT("FromEnv/"))));

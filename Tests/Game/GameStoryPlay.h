@@ -35,7 +35,7 @@ inline TArray<FDemoStoryEvent> PlayStoryIn(const FInputScript& Script, const FSt
 	FString Error;
 	const FString CommandLine = FString(TEXT("-Project=")) + TEXT(TALVENOR_PROJECT_DIR) + TEXT(" -SavedDir=") + SavedDir;
 	EXPECT_TRUE(Session.Start(*CommandLine, Error)) << TCHAR_TO_UTF8(*Error);
-	Session.Play(Script, [](double GameSeconds, const TArray<FInputScriptEvent>&) { DemoStory::SetTime(GameSeconds); });
+	EXPECT_TRUE(Session.Play(Script, [](double GameSeconds, const TArray<FInputScriptEvent>&) { DemoStory::SetTime(GameSeconds); }, Error)) << TCHAR_TO_UTF8(*Error);
 	Session.Exit();
 	return DemoStory::GetEvents();
 }

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -24,11 +27,41 @@ namespace
 		return Script;
 	}
 
-	/** Boots the game from the project's Config/, replays the script and shuts down, as the launcher does; a first start, with a Saved/ of its own. */
-	TArray<FDemoStoryEvent> PlayStory(const FInputScript& Script)
+	/** A saved directory of the play's own, so that its first start finds no save and no other play's files. */
+	std::filesystem::path MakeSavedDir()
 	{
-		const FScopedSavedDir SavedDir(TEXT("GameStoryTest"));
-		return PlayStoryIn(Script, SavedDir.Dir);
+		static int32 Plays = 0;
+		const std::filesystem::path Dir = std::filesystem::temp_directory_path() / ("GameStoryTest-" + std::to_string(getpid()) + "-" + std::to_string(++Plays));
+		std::filesystem::remove_all(Dir);
+		return Dir;
+	}
+
+	using FSavedDirStep = std::function<void(const std::filesystem::path&)>;
+
+	/**
+	 * Boots the game from the project's Config/, replays the script and shuts down, as the launcher does; Prepare and
+	 * Inspect see the play's saved directory before and after.
+	 */
+	TArray<FDemoStoryEvent> PlayStory(const FInputScript& Script, FSavedDirStep Prepare = nullptr, FSavedDirStep Inspect = nullptr)
+	{
+		const std::filesystem::path SavedDir = MakeSavedDir();
+		if (Prepare)
+		{
+			Prepare(SavedDir);
+		}
+		DemoStory::Reset();
+		FHeadlessGameSession Session;
+		FString Error;
+		const FString CommandLine = FString::Printf(TEXT("-Project=%s -SavedDir=%s"), TEXT(TALVENOR_PROJECT_DIR), UTF8_TO_TCHAR(SavedDir.string().c_str()));
+		EXPECT_TRUE(Session.Start(*CommandLine, Error)) << Utf8(Error);
+		EXPECT_TRUE(Session.Play(Script, [](double GameSeconds, const TArray<FInputScriptEvent>&) { DemoStory::SetTime(GameSeconds); }, Error)) << Utf8(Error);
+		Session.Exit();
+		if (Inspect)
+		{
+			Inspect(SavedDir);
+		}
+		std::filesystem::remove_all(SavedDir);
+		return DemoStory::GetEvents();
 	}
 
 	FInputScript Without(FInputScript Script, std::function<bool(const FInputScriptEvent&)> Removed)
@@ -63,18 +96,22 @@ TEST(GameStoryTest, RemovingAStepOfTheScriptBreaksTheStoryAtThatStep)
 		const char* Mismatch;
 	};
 	const FCase Cases[] = {
+		{"the chest press", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::LeftMouseButton && Event.Time < 3.0; },
+			"step 14: expected \"BP_Chest_C: is opened for good: the save now holds 25 coins\", saw \"BP_Hero_C: health is now 75\""},
 		{"the turn away from the enemy", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::MouseX && Event.Value > 10.f; },
-			"step 16: expected \"camera: the look comes to rest at pitch 0.0, yaw 180.0\", saw \"BP_Hero_C: is hit by the swing for 20\""},
+			"step 19: expected \"camera: the look comes to rest at pitch 0.0, yaw 180.0\", saw \"BP_Hero_C: is hit by the swing for 20\""},
 		{"the second attack press", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::LeftMouseButton && Event.Time > 6.2; },
-			"step 26: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
+			"step 29: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
 		{"the equip key", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::One; },
-			"step 42: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_Hero_C: traces find the edge of BP_ClimbWall_C at height 150\""},
+			"step 45: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_Hero_C: traces find the edge of BP_ClimbWall_C at height 150\""},
 		{"the jump off the ledge", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time < 16.0; },
-			"step 52: expected \"BP_Hero_C: jump pressed after 0 jumps: cannot jump\", saw \"camera: the look comes to rest at pitch 0.0, yaw 90.0\""},
+			"step 55: expected \"BP_Hero_C: jump pressed after 0 jumps: cannot jump\", saw \"camera: the look comes to rest at pitch 0.0, yaw 90.0\""},
 		{"the second jump of the leap", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time > 18.1 && Event.Time < 18.3; },
-			"step 56: expected \"BP_Hero_C: jump pressed after 1 jumps: jumps\", saw \"BP_Hero_C: jump pressed after 0 jumps: jumps\""},
+			"step 59: expected \"BP_Hero_C: jump pressed after 1 jumps: jumps\", saw \"BP_Hero_C: jump pressed after 0 jumps: jumps\""},
 		{"the jump in the pool", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time > 21.0; },
-			"step 60: expected \"BP_Hero_C: tries to jump while wading\", saw \"BP_Hero_C: leaves the water: walking\""},
+			"step 63: expected \"BP_Hero_C: tries to jump while wading\", saw \"BP_Hero_C: leaves the water: walking\""},
+		{"the restart", [](const FInputScriptEvent& Event) { return Event.Type == EInputScriptEventType::Restart; },
+			"step 69 did not happen: expected \"BP_SaveService_C: loads the save: level position DemoLevel/Chest, 25 coins\""},
 	};
 	const FInputScript Full = LoadDemoScript();
 	for (const FCase& Case : Cases)
@@ -82,4 +119,25 @@ TEST(GameStoryTest, RemovingAStepOfTheScriptBreaksTheStoryAtThatStep)
 		SCOPED_TRACE(Case.Name);
 		EXPECT_EQ(Utf8(DemoStory::FindMismatch(PlayStory(Without(Full, Case.Removed)))), Case.Mismatch);
 	}
+}
+
+// A slot the game cannot read (damaged, or from a newer version) is kept as it is: the game plays on a save of its own
+// and never writes over the file.
+TEST(GameStoryTest, ASlotThatCannotBeReadIsNeverWrittenOver)
+{
+	const std::string Damaged = "not a save game";
+	const auto WriteDamagedSlot = [&Damaged](const std::filesystem::path& SavedDir)
+	{
+		std::filesystem::create_directories(SavedDir / "SaveGames");
+		std::ofstream(SavedDir / "SaveGames" / "DemoSlot.sav", std::ios::binary) << Damaged;
+	};
+	std::string Left;
+	const auto ReadSlot = [&Left](const std::filesystem::path& SavedDir)
+	{
+		std::ifstream File(SavedDir / "SaveGames" / "DemoSlot.sav", std::ios::binary);
+		Left.assign(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+	};
+	const FString Mismatch = DemoStory::FindMismatch(PlayStory(LoadDemoScript(), WriteDamagedSlot, ReadSlot));
+	EXPECT_EQ(Left, Damaged);
+	EXPECT_EQ(Utf8(Mismatch), "step 15: expected \"controller: saving to slot DemoSlot started\", saw \"BP_Hero_C: health is now 75\"");
 }

@@ -14,11 +14,12 @@ namespace
 
 TEST(InputScriptTest, EventsAreReadInOrderWithCommentsAndBlankLinesSkipped)
 {
-	const FString Text = TEXT("# header\n\n0.5  keyboard Tab 1   # open\r\n0.5 mouse MouseX -2.5\n\t1 gamepad Gamepad_FaceButton_Bottom 0\n");
+	const FString Text = TEXT("# header\n\n0.5  keyboard Tab 1   # open\r\n0.5 mouse MouseX -2.5\n\t1 gamepad Gamepad_FaceButton_Bottom 0\n2 game Restart\n");
 	FInputScript Script;
 	FString Error;
 	ASSERT_TRUE(FInputScript::Parse(Text, TEXT("Demo.txt"), Script, Error)) << Utf8(Error);
-	ASSERT_EQ(Script.Events.Num(), 3);
+	ASSERT_EQ(Script.Events.Num(), 4);
+	EXPECT_EQ(Script.Events[0].Type, EInputScriptEventType::Input);
 	EXPECT_EQ(Script.Events[0].Key, EKeys::Tab);
 	EXPECT_EQ(Script.Events[0].Value, 1.f);
 	EXPECT_EQ(Script.Events[0].Line, 3);
@@ -26,6 +27,9 @@ TEST(InputScriptTest, EventsAreReadInOrderWithCommentsAndBlankLinesSkipped)
 	EXPECT_EQ(Script.Events[1].Value, -2.5f);
 	EXPECT_EQ(Script.Events[2].Time, 1.0);
 	EXPECT_EQ(Script.Events[2].Line, 5);
+	EXPECT_EQ(Script.Events[3].Type, EInputScriptEventType::Restart);
+	EXPECT_EQ(Script.Events[3].Time, 2.0);
+	EXPECT_EQ(Script.Events[3].Line, 6);
 }
 
 TEST(InputScriptTest, AMalformedLineIsRefusedWithItsFileAndLine)
@@ -49,6 +53,11 @@ TEST(InputScriptTest, AMalformedLineIsRefusedWithItsFileAndLine)
 		{TEXT("1 keyboard W lots"), "Demo.txt:2: error: 'lots' is not a number"},
 		{TEXT("1 mouse MouseX inf"), "Demo.txt:2: error: 'inf' is not a number"},
 		{TEXT("1 keyboard W 0.5"), "Demo.txt:2: error: 'W' is a key: its value is 1 (press) or 0 (release)"},
+		{TEXT("1 game Restart 1"), "Demo.txt:2: error: expected \"<seconds> game <directive>\", found 4 fields"},
+		{TEXT("1 game"), "Demo.txt:2: error: expected \"<seconds> game <directive>\", found 2 fields"},
+		{TEXT("1 game Quit"), "Demo.txt:2: error: unknown game directive 'Quit' (Restart)"},
+		{TEXT("later game Restart"), "Demo.txt:2: error: 'later' is not a time in seconds"},
+		{TEXT("0.25 game Restart"), "Demo.txt:2: error: 0.25 comes before the previous event (0.500000 s): events are in time order"},
 		{TEXT("0.25 keyboard W 1"), "Demo.txt:2: error: 0.25 comes before the previous event (0.500000 s): events are in time order"},
 	};
 	for (const FCase& Case : Cases)

@@ -5,6 +5,7 @@
 #include "Content/ContentRegistry.h"
 #include "Engine/Level.h"
 #include "Engine/MapPackage.h"
+#include "GameFramework/WorldSettings.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ TEST_F(FSavingTest, AMapSavedByTheEditorLoadsWithTheIdentifiersItsSaveGave)
 		.Register();
 	ASSERT_NE(Chest, nullptr);
 	ASSERT_TRUE(FMapContentBuilder(TEXT("/Game/Tests/ChestMap"))
+		.WorldSetting(TEXT("KillZ"), TEXT("-200"))
 		.Actor(TEXT("/Game/Tests/BP_Chest.BP_Chest_C"), FTransform(FVector(100, 0, 0)))
 		.Actor(TEXT("/Game/Tests/BP_Chest.BP_Chest_C"), FTransform(FVector(200, 0, 0)))
 		.Register());
@@ -53,6 +55,7 @@ TEST_F(FSavingTest, AMapSavedByTheEditorLoadsWithTheIdentifiersItsSaveGave)
 	UWorld* Loaded = UE::MapPackage::LoadMap(MapFile, TEXT("/Game/Tests/ChestMap.ChestMap"));
 	ASSERT_NE(Loaded, nullptr);
 	EXPECT_EQ(ChestGuids(Loaded), Saved);
+	EXPECT_EQ(Loaded->GetWorldSettings()->KillZ, -200.f) << "the world settings are saved with the map";
 	ASSERT_TRUE(UE::MapPackage::SaveMap(Loaded, MapFile));
 	EXPECT_EQ(ChestGuids(Loaded), Saved) << "saving again keeps the identifiers";
 

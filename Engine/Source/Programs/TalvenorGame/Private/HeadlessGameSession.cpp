@@ -2,10 +2,13 @@
 
 #include "Engine/GameEngine.h"
 #include "Engine/GameInstance.h"
+#include "Engine/MapPackage.h"
 #include "Engine/World.h"
 #include "EnhancedPlayerInput.h"
 #include "GameFramework/PlayerController.h"
+#include "GameMapsSettings.h"
 #include "Kismet/GameplayStatics.h"
+#include "Misc/Paths.h"
 
 namespace
 {
@@ -28,22 +31,29 @@ namespace
 	public:
 		explicit FInputReplay(const FInputScript& InScript) : Script(InScript) {}
 
-		void InjectFrame(int32 Frame, UEnhancedPlayerInput* Input, TArray<FInputScriptEvent>& OutInjected)
+		void TakeDueEvents(int32 Frame, TArray<FInputScriptEvent>& OutDue)
 		{
-			OutInjected.Reset();
+			OutDue.Reset();
 			for (; NextEvent < Script.Events.Num() && FrameOf(Script.Events[NextEvent].Time) <= Frame; ++NextEvent)
 			{
-				const FInputScriptEvent& Event = Script.Events[NextEvent];
-				OutInjected.Add(Event);
-				if (Event.Key.IsAxis1D())
-				{
-					HeldAxes.Add(Event.Key, Event.Value);
-				}
-				else if (Input)
-				{
-					Input->InputKey(FInputKeyParams(Event.Key, Event.Value > 0.f ? IE_Pressed : IE_Released, FVector(Event.Value, 0.0, 0.0)));
-				}
+				OutDue.Add(Script.Events[NextEvent]);
 			}
+		}
+
+		void Inject(const FInputScriptEvent& Event, UEnhancedPlayerInput* Input)
+		{
+			if (Event.Key.IsAxis1D())
+			{
+				HeldAxes.Add(Event.Key, Event.Value);
+			}
+			else if (Input)
+			{
+				Input->InputKey(FInputKeyParams(Event.Key, Event.Value > 0.f ? IE_Pressed : IE_Released, FVector(Event.Value, 0.0, 0.0)));
+			}
+		}
+
+		void InjectHeldAxes(UEnhancedPlayerInput* Input)
+		{
 			for (auto It = HeldAxes.CreateIterator(); It; ++It)
 			{
 				if (Input)
@@ -56,6 +66,12 @@ namespace
 					It.RemoveCurrent();
 				}
 			}
+		}
+
+		/** A game that starts again starts with the devices at rest. */
+		void Release()
+		{
+			HeldAxes.Reset();
 		}
 
 	private:
@@ -73,30 +89,75 @@ FHeadlessGameSession::~FHeadlessGameSession()
 bool FHeadlessGameSession::Start(const TCHAR* CommandLine, FString& OutError)
 {
 	bRunning = true;
-	if (EngineLoop.PreInit(CommandLine) != 0 || EngineLoop.Init() != 0)
+	StartCommandLine = CommandLine;
+	if (EngineLoop.PreInit(CommandLine) != 0 || !SaveDefaultMap(OutError) || EngineLoop.Init() != 0)
 	{
-		OutError = TEXT("the game did not start (see the configuration in Config/)");
+		if (OutError.IsEmpty())
+		{
+			OutError = TEXT("the game did not start (see the configuration in Config/)");
+		}
 		Exit();
 		return false;
 	}
 	return true;
 }
 
-void FHeadlessGameSession::Play(const FInputScript& Script, FOnFrame OnFrame)
+bool FHeadlessGameSession::SaveDefaultMap(FString& OutError)
+{
+	UE::MapPackage::SetMapsContentDir(FPaths::ProjectSavedDir() + TEXT("Content/"));
+	if (bDefaultMapSaved)
+	{
+		return true;
+	}
+	const FString MapPath = UGameMapsSettings::GetGameDefaultMap();
+	UWorld* Edited = LoadObject<UWorld>(nullptr, *MapPath);
+	bDefaultMapSaved = Edited && UE::MapPackage::SaveMap(Edited, UE::MapPackage::GetMapFilename(MapPath));
+	if (Edited)
+	{
+		Edited->CleanupWorld();
+	}
+	if (!bDefaultMapSaved)
+	{
+		OutError = FString::Printf(TEXT("the map '%s' could not be saved to %s"), *MapPath, *UE::MapPackage::GetMapFilename(MapPath));
+	}
+	return bDefaultMapSaved;
+}
+
+bool FHeadlessGameSession::Play(const FInputScript& Script, FOnFrame OnFrame, FString& OutError)
 {
 	if (!bRunning)
 	{
-		return;
+		OutError = TEXT("the game is not running");
+		return false;
 	}
 	const int32 LastFrame = (Script.Events.IsEmpty() ? 0 : FrameOf(Script.Events.Last().Time)) + SettleFrames;
 	FInputReplay Replay(Script);
-	TArray<FInputScriptEvent> Injected;
+	TArray<FInputScriptEvent> Due;
 	for (int32 Frame = 0; Frame <= LastFrame; ++Frame)
 	{
-		Replay.InjectFrame(Frame, GetFirstPlayerInput(), Injected);
-		OnFrame(Frame * double(FrameSeconds), Injected);
+		Replay.TakeDueEvents(Frame, Due);
+		OnFrame(Frame * double(FrameSeconds), Due);
+		for (const FInputScriptEvent& Event : Due)
+		{
+			if (Event.Type == EInputScriptEventType::Restart)
+			{
+				const FString CommandLine = StartCommandLine;
+				Exit();
+				Replay.Release();
+				if (!Start(*CommandLine, OutError))
+				{
+					return false;
+				}
+			}
+			else
+			{
+				Replay.Inject(Event, GetFirstPlayerInput());
+			}
+		}
+		Replay.InjectHeldAxes(GetFirstPlayerInput());
 		EngineLoop.Tick(FrameSeconds);
 	}
+	return true;
 }
 
 void FHeadlessGameSession::Exit()
@@ -105,5 +166,6 @@ void FHeadlessGameSession::Exit()
 	{
 		bRunning = false;
 		EngineLoop.Exit();
+		UE::MapPackage::SetMapsContentDir(FString());
 	}
 }

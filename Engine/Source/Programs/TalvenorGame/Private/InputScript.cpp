@@ -18,16 +18,44 @@ namespace
 		return !Key.IsGamepadKey() && !Key.IsMouseButton();
 	}
 
+	FString ParseTime(const FString& Field, double& OutTime)
+	{
+		if (!LexTryParseString(OutTime, *Field) || !FMath::IsFinite(OutTime) || OutTime < 0.0)
+		{
+			return FString::Printf(TEXT("'%s' is not a time in seconds"), *Field);
+		}
+		return FString();
+	}
+
+	/** "<seconds> game <directive>": what the game itself is asked to do. */
+	FString ParseDirective(const TArray<FString>& Fields, FInputScriptEvent& OutEvent)
+	{
+		if (Fields.Num() != 3)
+		{
+			return FString::Printf(TEXT("expected \"<seconds> game <directive>\", found %d fields"), Fields.Num());
+		}
+		if (Fields[2] != TEXT("Restart"))
+		{
+			return FString::Printf(TEXT("unknown game directive '%s' (Restart)"), *Fields[2]);
+		}
+		OutEvent.Type = EInputScriptEventType::Restart;
+		return ParseTime(Fields[0], OutEvent.Time);
+	}
+
 	/** Empty when the line is a well-formed event; the reason otherwise. */
 	FString ParseEvent(const TArray<FString>& Fields, FInputScriptEvent& OutEvent)
 	{
+		if (Fields.Num() >= 2 && Fields[1] == TEXT("game"))
+		{
+			return ParseDirective(Fields, OutEvent);
+		}
 		if (Fields.Num() != 4)
 		{
 			return FString::Printf(TEXT("expected \"<seconds> <device> <key or axis> <value>\", found %d fields"), Fields.Num());
 		}
-		if (!LexTryParseString(OutEvent.Time, *Fields[0]) || !FMath::IsFinite(OutEvent.Time) || OutEvent.Time < 0.0)
+		if (FString Problem = ParseTime(Fields[0], OutEvent.Time); !Problem.IsEmpty())
 		{
-			return FString::Printf(TEXT("'%s' is not a time in seconds"), *Fields[0]);
+			return Problem;
 		}
 		const FString& Device = Fields[1];
 		if (Device != TEXT("keyboard") && Device != TEXT("mouse") && Device != TEXT("gamepad"))

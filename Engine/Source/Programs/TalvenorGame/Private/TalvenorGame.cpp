@@ -4,9 +4,12 @@
 #include "HeadlessGameSession.h"
 #include "InputScript.h"
 #include "Misc/Parse.h"
+#include "Misc/Guid.h"
 #include "Misc/Paths.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace
 {
@@ -37,6 +40,38 @@ namespace
 		return FPaths::Combine(Project, TEXT("Content/InputScripts/DemoLevel.txt"));
 	}
 
+	/**
+	 * The story's first start finds no save: without -SavedDir=<dir> the run saves into a fresh directory of its own,
+	 * removed when it ends, so that runs never share or inherit each other's slots.
+	 */
+	class FRunSavedDir
+	{
+	public:
+		explicit FRunSavedDir(FString& InOutCommandLine)
+		{
+			FString Given;
+			if (FParse::Value(*InOutCommandLine, TEXT("-SavedDir="), Given))
+			{
+				return;
+			}
+			Dir = std::filesystem::temp_directory_path() / TCHAR_TO_UTF8(*(TEXT("TalvenorGame-") + FGuid::NewGuid().ToString()));
+			InOutCommandLine += FString::Printf(TEXT(" -SavedDir=\"%s\""), UTF8_TO_TCHAR(Dir.string().c_str()));
+		}
+		FRunSavedDir(const FRunSavedDir&) = delete;
+		FRunSavedDir& operator=(const FRunSavedDir&) = delete;
+		~FRunSavedDir()
+		{
+			std::error_code Ignored;
+			if (!Dir.empty())
+			{
+				std::filesystem::remove_all(Dir, Ignored);
+			}
+		}
+
+	private:
+		std::filesystem::path Dir;
+	};
+
 	void PrintLine(double Time, const FString& Line)
 	{
 		std::printf("[%6.2fs] %s\n", Time, TCHAR_TO_UTF8(*Line));
@@ -45,6 +80,10 @@ namespace
 
 	FString DescribeInput(const FInputScriptEvent& Event)
 	{
+		if (Event.Type == EInputScriptEventType::Restart)
+		{
+			return TEXT("game restarts from Config/");
+		}
 		if (Event.Key.IsAxis1D())
 		{
 			return FString::Printf(TEXT("input: %s moves to %g"), *Event.Key.GetFName().ToString(), Event.Value);
@@ -61,7 +100,7 @@ namespace
 
 int main(int ArgC, char* ArgV[])
 {
-	const FString CommandLine = JoinCommandLine(ArgC, ArgV);
+	FString CommandLine = JoinCommandLine(ArgC, ArgV);
 	FInputScript Script;
 	FString Error;
 	if (!FInputScript::LoadFile(FindInputScript(CommandLine), Script, Error))
@@ -69,6 +108,7 @@ int main(int ArgC, char* ArgV[])
 		return Fail(Error);
 	}
 
+	const FRunSavedDir SavedDir(CommandLine);
 	DemoStory::SetOnRecorded([](const FDemoStoryEvent& Event) { PrintLine(Event.Time, DemoStory::Describe(Event)); });
 	FHeadlessGameSession Session;
 	if (!Session.Start(*CommandLine, Error))
@@ -77,15 +117,19 @@ int main(int ArgC, char* ArgV[])
 	}
 	PrintLine(0.0, TEXT("game started: the demo level has begun play"));
 	double EndTime = 0.0;
-	Session.Play(Script, [&EndTime](double GameSeconds, const TArray<FInputScriptEvent>& Injected)
+	const bool bPlayed = Session.Play(Script, [&EndTime](double GameSeconds, const TArray<FInputScriptEvent>& Due)
 	{
 		DemoStory::SetTime(GameSeconds);
 		EndTime = GameSeconds;
-		for (const FInputScriptEvent& Event : Injected)
+		for (const FInputScriptEvent& Event : Due)
 		{
 			PrintLine(GameSeconds, DescribeInput(Event));
 		}
-	});
+	}, Error);
+	if (!bPlayed)
+	{
+		return Fail(TEXT("story failed: ") + Error);
+	}
 	PrintLine(EndTime, TEXT("game ends"));
 	Session.Exit();
 

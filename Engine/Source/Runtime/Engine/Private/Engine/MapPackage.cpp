@@ -16,7 +16,14 @@
 namespace
 {
 	constexpr uint32 MapFileMagic = 0x50414D54;
-	constexpr int32 MapFileVersion = 1;
+	// 2: the world settings are stored ahead of the actors.
+	constexpr int32 MapFileVersion = 2;
+
+	FString& MapsContentDirOverride()
+	{
+		static FString Dir;
+		return Dir;
+	}
 
 	struct FStoredComponent
 	{
@@ -24,12 +31,12 @@ namespace
 		TArray<uint8> Properties;
 	};
 
-	/** The component's properties as a package holds them: the record form, through a persistent archive. */
-	bool SerializeComponent(UActorComponent* Component, FArchive& Inner)
+	/** The object's properties as a package holds them: the record form, through a persistent archive. */
+	bool SerializeObject(UObject* Object, FArchive& Inner)
 	{
 		FObjectAndNameAsStringProxyArchive Ar(Inner, /*bInLoadIfFindFails*/ true);
 		FStructuredArchive Structured(Ar);
-		Component->Serialize(Structured.Open().EnterRecord());
+		Object->Serialize(Structured.Open().EnterRecord());
 		return !Ar.IsError() && (!Ar.IsLoading() || Ar.AtEnd());
 	}
 
@@ -37,18 +44,18 @@ namespace
 	 * As a package save does, a first persistent pass lets the object settle what it stores (an identifier it assigns
 	 * after its properties are written, say) before the pass that is written.
 	 */
-	bool SaveComponent(UActorComponent* Component, TArray<uint8>& OutBytes)
+	bool SaveObject(UObject* Object, TArray<uint8>& OutBytes)
 	{
 		TArray<uint8> Harvested;
 		FMemoryWriter Harvest(Harvested, /*bIsPersistent*/ true);
 		FMemoryWriter Writer(OutBytes, /*bIsPersistent*/ true);
-		return SerializeComponent(Component, Harvest) && SerializeComponent(Component, Writer);
+		return SerializeObject(Object, Harvest) && SerializeObject(Object, Writer);
 	}
 
-	bool LoadComponent(UActorComponent* Component, const TArray<uint8>& Bytes)
+	bool LoadObjectProperties(UObject* Object, const TArray<uint8>& Bytes)
 	{
 		FMemoryReader Reader(Bytes, /*bIsPersistent*/ true);
-		return SerializeComponent(Component, Reader);
+		return SerializeObject(Object, Reader);
 	}
 
 	UActorComponent* FindComponent(const AActor* Actor, FName Name)
@@ -105,7 +112,7 @@ namespace
 		for (FStoredComponent& Component : Stored)
 		{
 			UActorComponent* Found = FindComponent(Actor, Component.Name);
-			if (Found && !LoadComponent(Found, Component.Properties))
+			if (Found && !LoadObjectProperties(Found, Component.Properties))
 			{
 				return false;
 			}
@@ -118,7 +125,7 @@ namespace
 		for (FStoredComponent* Component : Later)
 		{
 			UActorComponent* Found = FindComponent(Actor, Component->Name);
-			if (!Found || !LoadComponent(Found, Component->Properties))
+			if (!Found || !LoadObjectProperties(Found, Component->Properties))
 			{
 				return false;
 			}
@@ -135,7 +142,13 @@ FString UE::MapPackage::GetMapFilename(const FString& MapPath)
 	{
 		return FString();
 	}
-	return FPaths::ProjectContentDir() + PackageName.RightChop(6) + TEXT(".umap");
+	const FString ContentDir = MapsContentDirOverride().IsEmpty() ? FPaths::ProjectContentDir() : MapsContentDirOverride();
+	return ContentDir + PackageName.RightChop(6) + TEXT(".umap");
+}
+
+void UE::MapPackage::SetMapsContentDir(const FString& ContentDir)
+{
+	MapsContentDirOverride() = ContentDir.IsEmpty() || ContentDir.EndsWith(TEXT("/")) ? ContentDir : ContentDir + TEXT("/");
 }
 
 bool UE::MapPackage::SaveMap(UWorld* World, const FString& Filename)
@@ -155,10 +168,15 @@ bool UE::MapPackage::SaveMap(UWorld* World, const FString& Filename)
 
 	TArray<uint8> Bytes;
 	FMemoryWriter Ar(Bytes, /*bIsPersistent*/ true);
+	TArray<uint8> WorldSettings;
+	if (!World->GetWorldSettings() || !SaveObject(World->GetWorldSettings(), WorldSettings))
+	{
+		return false;
+	}
 	uint32 Magic = MapFileMagic;
 	int32 Version = MapFileVersion;
 	int32 NumActors = Placed.Num();
-	Ar << Magic << Version << NumActors;
+	Ar << Magic << Version << WorldSettings << NumActors;
 	for (AActor* Actor : Placed)
 	{
 		FString ClassPath = Actor->GetClass()->GetPathName();
@@ -173,7 +191,7 @@ bool UE::MapPackage::SaveMap(UWorld* World, const FString& Filename)
 		{
 			FName Name = Component->GetFName();
 			TArray<uint8> Properties;
-			if (!SaveComponent(Component, Properties))
+			if (!SaveObject(Component, Properties))
 			{
 				return false;
 			}
@@ -193,9 +211,15 @@ UWorld* UE::MapPackage::LoadMap(const FString& Filename, const FString& MapPath)
 	FMemoryReader Ar(Bytes, /*bIsPersistent*/ true);
 	uint32 Magic = 0;
 	int32 Version = 0;
+	TArray<uint8> WorldSettings;
 	int32 NumActors = 0;
-	Ar << Magic << Version << NumActors;
-	if (Ar.IsError() || Magic != MapFileMagic || Version != MapFileVersion || !Ar.CanLoadCount(NumActors, 8))
+	Ar << Magic << Version;
+	if (Ar.IsError() || Magic != MapFileMagic || Version != MapFileVersion)
+	{
+		return nullptr;
+	}
+	Ar << WorldSettings << NumActors;
+	if (Ar.IsError() || !Ar.CanLoadCount(NumActors, 8))
 	{
 		return nullptr;
 	}
@@ -203,7 +227,7 @@ UWorld* UE::MapPackage::LoadMap(const FString& Filename, const FString& MapPath)
 	const FSoftObjectPath Path(MapPath);
 	const FString PackageName = Path.GetLongPackageName();
 	UWorld* World = UWorld::CreateWorld(EWorldType::Game, FName(*FPaths::GetBaseFilename(PackageName)), CreatePackage(*PackageName));
-	bool bLoaded = World != nullptr;
+	bool bLoaded = World && World->GetWorldSettings() && LoadObjectProperties(World->GetWorldSettings(), WorldSettings);
 	for (int32 Index = 0; Index < NumActors && bLoaded; ++Index)
 	{
 		bLoaded = LoadActor(World, Ar);
