@@ -45,6 +45,7 @@ namespace
 		case EDemoStoryEvent::BenchmarkRun: return Event.Amount > 0.0 ? TEXT("the hardware benchmark runs and picks the quality") : TEXT("a stored benchmark result keeps the quality");
 		case EDemoStoryEvent::QualityListed: return FString::Printf(TEXT("lists %s%s"), *Event.What, Event.Amount > 0.0 ? TEXT(", the chosen level selected") : TEXT(", the chosen level not selected"));
 		case EDemoStoryEvent::SettingsSaved: return TEXT("applied and saved");
+		case EDemoStoryEvent::PotionSelected: return FString::Printf(TEXT("the stick turns the selector to the %s potion (child %.0f)"), *Event.What, Event.Amount);
 		}
 		return FString();
 	}

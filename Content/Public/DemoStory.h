@@ -61,6 +61,9 @@ enum class EDemoStoryEvent : uint8
 	QualityListed,
 	/** The content applied and saved the settings. */
 	SettingsSaved,
+	// The interface widgets.
+	/** What: the potion the radial menu's selector points at; Amount: its index. */
+	PotionSelected,
 };
 
 struct FDemoStoryEvent

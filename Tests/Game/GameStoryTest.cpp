@@ -63,18 +63,20 @@ TEST(GameStoryTest, RemovingAStepOfTheScriptBreaksTheStoryAtThatStep)
 		const char* Mismatch;
 	};
 	const FCase Cases[] = {
+		{"the stick in the potions menu", [](const FInputScriptEvent& Event) { return Event.Key.IsGamepadKey() && Event.Time < 1.0; },
+			"step 11: expected \"WBP_PotionsMenu_C: the stick turns the selector to the Healing potion (child 0)\", saw \"controller: HidePotionsMenu (the radial menu closes)\""},
 		{"the turn away from the enemy", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::MouseX && Event.Value > 10.f; },
-			"step 16: expected \"camera: the look comes to rest at pitch 0.0, yaw 180.0\", saw \"BP_Hero_C: is hit by the swing for 20\""},
+			"step 18: expected \"camera: the look comes to rest at pitch 0.0, yaw 180.0\", saw \"BP_Hero_C: is hit by the swing for 20\""},
 		{"the second attack press", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::LeftMouseButton && Event.Time > 6.2; },
-			"step 26: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
+			"step 28: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
 		{"the equip key", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::One; },
-			"step 42: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_Hero_C: traces find the edge of BP_ClimbWall_C at height 150\""},
+			"step 44: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_Hero_C: traces find the edge of BP_ClimbWall_C at height 150\""},
 		{"the jump off the ledge", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time < 16.0; },
-			"step 52: expected \"BP_Hero_C: jump pressed after 0 jumps: cannot jump\", saw \"camera: the look comes to rest at pitch 0.0, yaw 90.0\""},
+			"step 54: expected \"BP_Hero_C: jump pressed after 0 jumps: cannot jump\", saw \"camera: the look comes to rest at pitch 0.0, yaw 90.0\""},
 		{"the second jump of the leap", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time > 18.1 && Event.Time < 18.3; },
-			"step 56: expected \"BP_Hero_C: jump pressed after 1 jumps: jumps\", saw \"BP_Hero_C: jump pressed after 0 jumps: jumps\""},
+			"step 58: expected \"BP_Hero_C: jump pressed after 1 jumps: jumps\", saw \"BP_Hero_C: jump pressed after 0 jumps: jumps\""},
 		{"the jump in the pool", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time > 21.0; },
-			"step 60: expected \"BP_Hero_C: tries to jump while wading\", saw \"BP_Hero_C: leaves the water: walking\""},
+			"step 62: expected \"BP_Hero_C: tries to jump while wading\", saw \"BP_Hero_C: leaves the water: walking\""},
 	};
 	const FInputScript Full = LoadDemoScript();
 	for (const FCase& Case : Cases)

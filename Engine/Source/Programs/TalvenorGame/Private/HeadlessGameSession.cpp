@@ -6,6 +6,7 @@
 #include "EnhancedPlayerInput.h"
 #include "GameFramework/PlayerController.h"
 #include "Kismet/GameplayStatics.h"
+#include "SlateInputDelivery.h"
 
 namespace
 {
@@ -22,7 +23,10 @@ namespace
 		return FMath::RoundToInt(Time / FHeadlessGameSession::FrameSeconds);
 	}
 
-	/** A device's state as the script leaves it: pressed keys stay down, moved axes keep their value every frame. */
+	/**
+	 * A device's state as the script leaves it: pressed keys stay down, moved axes keep their value every frame. Each
+	 * event goes to the interface first; the player's input gets what the interface did not take.
+	 */
 	class FInputReplay
 	{
 	public:
@@ -39,14 +43,18 @@ namespace
 				{
 					HeldAxes.Add(Event.Key, Event.Value);
 				}
-				else if (Input)
+				else if (Event.Value > 0.f)
 				{
-					Input->InputKey(FInputKeyParams(Event.Key, Event.Value > 0.f ? IE_Pressed : IE_Released, FVector(Event.Value, 0.0, 0.0)));
+					Press(Event.Key, Input);
+				}
+				else
+				{
+					Release(Event.Key, Input);
 				}
 			}
 			for (auto It = HeldAxes.CreateIterator(); It; ++It)
 			{
-				if (Input)
+				if (!Interface.MoveAxis(It->Key, It->Value) && Input)
 				{
 					Input->InputKey(FInputKeyParams(It->Key, IE_Axis, FVector(It->Value, 0.0, 0.0)));
 				}
@@ -59,9 +67,33 @@ namespace
 		}
 
 	private:
+		void Press(const FKey& Key, UEnhancedPlayerInput* Input)
+		{
+			if (Interface.Press(Key))
+			{
+				KeysTakenByInterface.Add(Key);
+			}
+			else if (Input)
+			{
+				Input->InputKey(FInputKeyParams(Key, IE_Pressed, FVector(1.0, 0.0, 0.0)));
+			}
+		}
+
+		/** A key the interface took on its press keeps its release from the player too. */
+		void Release(const FKey& Key, UEnhancedPlayerInput* Input)
+		{
+			const bool bTakenOnPress = KeysTakenByInterface.Remove(Key) > 0;
+			if (!Interface.Release(Key) && !bTakenOnPress && Input)
+			{
+				Input->InputKey(FInputKeyParams(Key, IE_Released, FVector(0.0, 0.0, 0.0)));
+			}
+		}
+
 		const FInputScript& Script;
 		int32 NextEvent = 0;
 		TMap<FKey, float> HeldAxes;
+		FSlateInputDelivery Interface;
+		TSet<FKey> KeysTakenByInterface;
 	};
 }
 
