@@ -13,6 +13,7 @@ namespace
 	const TCHAR* const Chest = TEXT("BP_Chest_C");
 	const TCHAR* const SaveService = TEXT("BP_SaveService_C");
 	const TCHAR* const Slot = TEXT("DemoSlot");
+	const TCHAR* const PotionsMenu = TEXT("WBP_PotionsMenu_C");
 
 	FDemoStoryEvent LookRest(double Pitch, double Yaw)
 	{
@@ -48,6 +49,9 @@ namespace DemoStory
 			LookRest(-10.0, 20.0),
 			{PotionsMenuShown, Controller},
 			LookRest(0.0, 0.0),
+			// The stick points at the second potion; the selector, turning there from the first, selects both in turn.
+			{PotionSelected, PotionsMenu, TEXT("Healing"), 0.0},
+			{PotionSelected, PotionsMenu, TEXT("Stamina"), 1.0},
 			{PotionsMenuHidden, Controller},
 			{PotionUsed, Controller},
 			{PauseMenuShown, Controller},

@@ -49,6 +49,7 @@ namespace
 		case EDemoStoryEvent::SaveStarted: return FString::Printf(TEXT("saving to slot %s started"), *Event.What);
 		case EDemoStoryEvent::SaveCompleted: return FString::Printf(TEXT("saving to slot %s completed"), *Event.What);
 		case EDemoStoryEvent::SaveLoaded: return FString::Printf(TEXT("loads the save: level position %s, %.0f coins"), *Event.What, Event.Amount);
+		case EDemoStoryEvent::PotionSelected: return FString::Printf(TEXT("the stick turns the selector to the %s potion (child %.0f)"), *Event.What, Event.Amount);
 		}
 		return FString();
 	}

@@ -68,6 +68,9 @@ enum class EDemoStoryEvent : uint8
 	SaveCompleted,
 	/** What: the saved level position, "<level>/<checkpoint>"; Amount: the saved coins. */
 	SaveLoaded,
+	// The interface widgets.
+	/** What: the potion the radial menu's selector points at; Amount: its index. */
+	PotionSelected,
 };
 
 struct FDemoStoryEvent

@@ -96,22 +96,24 @@ TEST(GameStoryTest, RemovingAStepOfTheScriptBreaksTheStoryAtThatStep)
 		const char* Mismatch;
 	};
 	const FCase Cases[] = {
+		{"the stick in the potions menu", [](const FInputScriptEvent& Event) { return Event.Key.IsGamepadKey() && Event.Time < 1.0; },
+			"step 11: expected \"WBP_PotionsMenu_C: the stick turns the selector to the Healing potion (child 0)\", saw \"controller: HidePotionsMenu (the radial menu closes)\""},
 		{"the chest press", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::LeftMouseButton && Event.Time < 3.0; },
-			"step 14: expected \"BP_Chest_C: is opened for good: the save now holds 25 coins\", saw \"BP_Hero_C: health is now 75\""},
+			"step 16: expected \"BP_Chest_C: is opened for good: the save now holds 25 coins\", saw \"BP_Hero_C: health is now 75\""},
 		{"the turn away from the enemy", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::MouseX && Event.Value > 10.f; },
-			"step 19: expected \"camera: the look comes to rest at pitch 0.0, yaw 180.0\", saw \"BP_Hero_C: is hit by the swing for 20\""},
+			"step 21: expected \"camera: the look comes to rest at pitch 0.0, yaw 180.0\", saw \"BP_Hero_C: is hit by the swing for 20\""},
 		{"the second attack press", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::LeftMouseButton && Event.Time > 6.2; },
-			"step 29: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
+			"step 31: expected \"BP_Hero_C: attack pressed: the attack queued\", saw \"BP_Hero_C: combo notify: the montage plays section Attack1\""},
 		{"the equip key", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::One; },
-			"step 45: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_Hero_C: traces find the edge of BP_ClimbWall_C at height 150\""},
+			"step 47: expected \"equips DA_Sword into Equipment.MainHand\", saw \"BP_Hero_C: traces find the edge of BP_ClimbWall_C at height 150\""},
 		{"the jump off the ledge", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time < 16.0; },
-			"step 55: expected \"BP_Hero_C: jump pressed after 0 jumps: cannot jump\", saw \"camera: the look comes to rest at pitch 0.0, yaw 90.0\""},
+			"step 57: expected \"BP_Hero_C: jump pressed after 0 jumps: cannot jump\", saw \"camera: the look comes to rest at pitch 0.0, yaw 90.0\""},
 		{"the second jump of the leap", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time > 18.1 && Event.Time < 18.3; },
-			"step 59: expected \"BP_Hero_C: jump pressed after 1 jumps: jumps\", saw \"BP_Hero_C: jump pressed after 0 jumps: jumps\""},
+			"step 61: expected \"BP_Hero_C: jump pressed after 1 jumps: jumps\", saw \"BP_Hero_C: jump pressed after 0 jumps: jumps\""},
 		{"the jump in the pool", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time > 21.0; },
-			"step 63: expected \"BP_Hero_C: tries to jump while wading\", saw \"BP_Hero_C: leaves the water: walking\""},
+			"step 65: expected \"BP_Hero_C: tries to jump while wading\", saw \"BP_Hero_C: leaves the water: walking\""},
 		{"the restart", [](const FInputScriptEvent& Event) { return Event.Type == EInputScriptEventType::Restart; },
-			"step 69 did not happen: expected \"BP_SaveService_C: loads the save: level position DemoLevel/Chest, 25 coins\""},
+			"step 71 did not happen: expected \"BP_SaveService_C: loads the save: level position DemoLevel/Chest, 25 coins\""},
 	};
 	const FInputScript Full = LoadDemoScript();
 	for (const FCase& Case : Cases)
@@ -139,5 +141,5 @@ TEST(GameStoryTest, ASlotThatCannotBeReadIsNeverWrittenOver)
 	};
 	const FString Mismatch = DemoStory::FindMismatch(PlayStory(LoadDemoScript(), WriteDamagedSlot, ReadSlot));
 	EXPECT_EQ(Left, Damaged);
-	EXPECT_EQ(Utf8(Mismatch), "step 15: expected \"controller: saving to slot DemoSlot started\", saw \"BP_Hero_C: health is now 75\"");
+	EXPECT_EQ(Utf8(Mismatch), "step 17: expected \"controller: saving to slot DemoSlot started\", saw \"BP_Hero_C: health is now 75\"");
 }

@@ -9,6 +9,7 @@
 #include "GameMapsSettings.h"
 #include "Kismet/GameplayStatics.h"
 #include "Misc/Paths.h"
+#include "SlateInputDelivery.h"
 
 namespace
 {
@@ -25,7 +26,10 @@ namespace
 		return FMath::RoundToInt(Time / FHeadlessGameSession::FrameSeconds);
 	}
 
-	/** A device's state as the script leaves it: pressed keys stay down, moved axes keep their value every frame. */
+	/**
+	 * A device's state as the script leaves it: pressed keys stay down, moved axes keep their value every frame. Each
+	 * event goes to the interface first; the player's input gets what the interface did not take.
+	 */
 	class FInputReplay
 	{
 	public:
@@ -46,9 +50,13 @@ namespace
 			{
 				HeldAxes.Add(Event.Key, Event.Value);
 			}
-			else if (Input)
+			else if (Event.Value > 0.f)
 			{
-				Input->InputKey(FInputKeyParams(Event.Key, Event.Value > 0.f ? IE_Pressed : IE_Released, FVector(Event.Value, 0.0, 0.0)));
+				Press(Event.Key, Input);
+			}
+			else
+			{
+				Release(Event.Key, Input);
 			}
 		}
 
@@ -56,7 +64,7 @@ namespace
 		{
 			for (auto It = HeldAxes.CreateIterator(); It; ++It)
 			{
-				if (Input)
+				if (!Interface.MoveAxis(It->Key, It->Value) && Input)
 				{
 					Input->InputKey(FInputKeyParams(It->Key, IE_Axis, FVector(It->Value, 0.0, 0.0)));
 				}
@@ -69,15 +77,41 @@ namespace
 		}
 
 		/** A game that starts again starts with the devices at rest. */
-		void Release()
+		void ReleaseAll()
 		{
 			HeldAxes.Reset();
+			KeysTakenByInterface.Reset();
+			Interface = FSlateInputDelivery();
 		}
 
 	private:
+		void Press(const FKey& Key, UEnhancedPlayerInput* Input)
+		{
+			if (Interface.Press(Key))
+			{
+				KeysTakenByInterface.Add(Key);
+			}
+			else if (Input)
+			{
+				Input->InputKey(FInputKeyParams(Key, IE_Pressed, FVector(1.0, 0.0, 0.0)));
+			}
+		}
+
+		/** A key the interface took on its press keeps its release from the player too. */
+		void Release(const FKey& Key, UEnhancedPlayerInput* Input)
+		{
+			const bool bTakenOnPress = KeysTakenByInterface.Remove(Key) > 0;
+			if (!Interface.Release(Key) && !bTakenOnPress && Input)
+			{
+				Input->InputKey(FInputKeyParams(Key, IE_Released, FVector(0.0, 0.0, 0.0)));
+			}
+		}
+
 		const FInputScript& Script;
 		int32 NextEvent = 0;
 		TMap<FKey, float> HeldAxes;
+		FSlateInputDelivery Interface;
+		TSet<FKey> KeysTakenByInterface;
 	};
 }
 
@@ -143,7 +177,7 @@ bool FHeadlessGameSession::Play(const FInputScript& Script, FOnFrame OnFrame, FS
 			{
 				const FString CommandLine = StartCommandLine;
 				Exit();
-				Replay.Release();
+				Replay.ReleaseAll();
 				if (!Start(*CommandLine, OutError))
 				{
 					return false;
