@@ -35,6 +35,8 @@ namespace
 	};
 
 	constexpr double WalkStepPerFrame = 10.0;
+	/** Every size walks its capsules the same distance, so that each one meets the same kinds of moves. */
+	constexpr int64 OverlapFrames = 200;
 
 	/**
 	 * One frame of N overlap capsules each taking one step in a 100 m square: the overlap work of every move, with
@@ -71,7 +73,7 @@ namespace
 		State.counters["PerCapsule"] = benchmark::Counter(static_cast<double>(State.iterations() * State.range(0)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 		World->CleanupWorld();
 	}
-	BENCHMARK(BM_OverlapFrame)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
+	BENCHMARK(BM_OverlapFrame)->Arg(256)->Arg(1024)->Arg(4096)->Iterations(OverlapFrames)->Unit(benchmark::kMillisecond);
 
 	struct FTraceLevel
 	{

@@ -291,3 +291,92 @@ TEST_F(FProjectCollisionProfileTest, TheClimbingChannelAndProfileComeFromTheEngi
 	ASSERT_TRUE(World->LineTraceSingleByChannel(Hit, FVector::ZeroVector, FVector(1000.0, 0.0, 0.0), ECC_Visibility));
 	EXPECT_EQ(Hit.GetActor(), PropActor);
 }
+
+namespace
+{
+	/** A sphere (half height 0) or an upright capsule before its rotation. */
+	struct FRoundShape
+	{
+		float Radius;
+		float HalfHeight;
+		FVector Location;
+		FRotator Rotation;
+	};
+
+	struct FRoundOverlapCase
+	{
+		const char* Name;
+		FRoundShape A;
+		FRoundShape B;
+		bool bOverlaps;
+	};
+
+	UShapeComponent* SpawnRoundShape(UWorld* World, const FRoundShape& Shape, const FVector& Origin)
+	{
+		AActor* Actor = World->SpawnActor(AActor::StaticClass(), static_cast<const FVector*>(nullptr));
+		UShapeComponent* Component = nullptr;
+		if (Shape.HalfHeight > 0.f)
+		{
+			UCapsuleComponent* Capsule = NewObject<UCapsuleComponent>(Actor);
+			Capsule->InitCapsuleSize(Shape.Radius, Shape.HalfHeight);
+			Component = Capsule;
+		}
+		else
+		{
+			USphereComponent* Sphere = NewObject<USphereComponent>(Actor);
+			Sphere->InitSphereRadius(Shape.Radius);
+			Component = Sphere;
+		}
+		Component->SetWorldLocationAndRotation(Origin + Shape.Location, Shape.Rotation);
+		Actor->SetRootComponent(Component);
+		Component->RegisterComponent();
+		return Component;
+	}
+}
+
+// Spheres and capsules overlap when the segments between their cap centres come closer than the sum of their radii;
+// touching is not overlapping. The capsule of radius 30 and half height 80 runs from Z = -50 to 50.
+TEST_F(FEngineTest, SpheresAndCapsulesOverlapWhenTheirSegmentsComeCloserThanTheirRadii)
+{
+	const double Inf = std::numeric_limits<double>::infinity();
+	const double NaN = std::numeric_limits<double>::quiet_NaN();
+	const FRoundShape Capsule{30.f, 80.f, FVector::ZeroVector, FRotator::ZeroRotator};
+	const FRotator AlongX(90.0, 0.0, 0.0);
+	const FRotator AlongY(0.0, 0.0, 90.0);
+	const FRoundOverlapCase Cases[] = {
+		{"spheres touching", {50.f, 0.f, FVector::ZeroVector, FRotator::ZeroRotator}, {50.f, 0.f, FVector(100.0, 0.0, 0.0), FRotator::ZeroRotator}, false},
+		{"spheres just overlapping", {50.f, 0.f, FVector::ZeroVector, FRotator::ZeroRotator}, {50.f, 0.f, FVector(99.99, 0.0, 0.0), FRotator::ZeroRotator}, true},
+		{"sphere just apart from the cylinder", Capsule, {20.f, 0.f, FVector(50.01, 0.0, 10.0), FRotator::ZeroRotator}, false},
+		{"sphere just into the cylinder", Capsule, {20.f, 0.f, FVector(49.99, 0.0, 10.0), FRotator::ZeroRotator}, true},
+		{"sphere just above the cap", Capsule, {20.f, 0.f, FVector(0.0, 0.0, 100.01), FRotator::ZeroRotator}, false},
+		{"sphere just into the cap", Capsule, {20.f, 0.f, FVector(0.0, 0.0, 99.99), FRotator::ZeroRotator}, true},
+		{"sphere at the core of the capsule", Capsule, {5.f, 0.f, FVector(0.0, 0.0, 25.0), FRotator::ZeroRotator}, true},
+		{"parallel capsules just apart side by side", Capsule, {30.f, 80.f, FVector(60.01, 0.0, 0.0), FRotator::ZeroRotator}, false},
+		{"parallel capsules just overlapping side by side", Capsule, {30.f, 80.f, FVector(59.99, 0.0, 0.0), FRotator::ZeroRotator}, true},
+		{"parallel capsules just apart end to end", Capsule, {30.f, 80.f, FVector(0.0, 0.0, 160.01), FRotator::ZeroRotator}, false},
+		{"parallel capsules just overlapping end to end", Capsule, {30.f, 80.f, FVector(0.0, 0.0, 159.99), FRotator::ZeroRotator}, true},
+		// Cap centres (0, 0, 50) and (40, 0, 90) are 56.6 apart; (0, 0, 50) and (50, 0, 100) are 70.7.
+		{"parallel capsules overlapping at staggered caps", Capsule, {30.f, 80.f, FVector(40.0, 0.0, 140.0), FRotator::ZeroRotator}, true},
+		{"parallel capsules apart at staggered caps", Capsule, {30.f, 80.f, FVector(50.0, 0.0, 150.0), FRotator::ZeroRotator}, false},
+		{"crossed capsules just apart", Capsule, {30.f, 80.f, FVector(60.01, 0.0, 0.0), AlongY}, false},
+		{"crossed capsules just overlapping", Capsule, {30.f, 80.f, FVector(59.99, 0.0, 0.0), AlongY}, true},
+		{"crossed capsules through each other", Capsule, {30.f, 80.f, FVector::ZeroVector, AlongY}, true},
+		{"lying capsule's cap just apart from the cylinder", Capsule, {30.f, 80.f, FVector(110.01, 0.0, 0.0), AlongX}, false},
+		{"lying capsule's cap just into the cylinder", Capsule, {30.f, 80.f, FVector(109.99, 0.0, 0.0), AlongX}, true},
+		{"capsule as short as its radius is a sphere", {30.f, 30.f, FVector::ZeroVector, FRotator::ZeroRotator}, {20.f, 0.f, FVector(0.0, 0.0, 50.01), FRotator::ZeroRotator}, false},
+		{"capsule as short as its radius overlaps as a sphere", {30.f, 30.f, FVector::ZeroVector, AlongX}, {20.f, 0.f, FVector(49.99, 0.0, 0.0), FRotator::ZeroRotator}, true},
+		{"capsule shorter than its radius is a sphere", {30.f, 10.f, FVector::ZeroVector, FRotator::ZeroRotator}, {20.f, 0.f, FVector(0.0, 0.0, 50.01), FRotator::ZeroRotator}, false},
+		{"infinite radius", Capsule, {static_cast<float>(Inf), 0.f, FVector::ZeroVector, FRotator::ZeroRotator}, false},
+		{"infinite location", Capsule, {30.f, 80.f, FVector(Inf, 0.0, 0.0), FRotator::ZeroRotator}, false},
+		{"no location", Capsule, {30.f, 80.f, FVector(NaN, 0.0, 0.0), FRotator::ZeroRotator}, false},
+	};
+	int32 Index = 0;
+	for (const FRoundOverlapCase& Case : Cases)
+	{
+		const FVector Origin(0.0, 1000.0 * Index++, 0.0);
+		UShapeComponent* A = SpawnRoundShape(World, Case.A, Origin);
+		UShapeComponent* B = SpawnRoundShape(World, Case.B, Origin);
+		EXPECT_EQ(A->IsOverlappingComponent(B), Case.bOverlaps) << Case.Name;
+		EXPECT_EQ(B->IsOverlappingComponent(A), Case.bOverlaps) << Case.Name;
+	}
+}

@@ -226,12 +226,99 @@ namespace
 
 namespace
 {
+	/** A sphere or capsule as Bullet keeps it: the segment between its cap centres, and its radius. */
+	struct FRoundedSegment
+	{
+		btVector3 Start;
+		btVector3 End;
+		double Radius = 0.0;
+	};
+
+	bool GetRoundedSegment(const btCollisionObject& Object, FRoundedSegment& Out)
+	{
+		const btCollisionShape* Shape = Object.getCollisionShape();
+		const btTransform& Transform = Object.getWorldTransform();
+		switch (Shape->getShapeType())
+		{
+		case SPHERE_SHAPE_PROXYTYPE:
+			Out.Start = Transform.getOrigin();
+			Out.End = Out.Start;
+			Out.Radius = static_cast<const btSphereShape*>(Shape)->getRadius();
+			return true;
+		case CAPSULE_SHAPE_PROXYTYPE:
+		{
+			const btCapsuleShape* Capsule = static_cast<const btCapsuleShape*>(Shape);
+			const btVector3 HalfSegment = Transform.getBasis().getColumn(Capsule->getUpAxis()) * Capsule->getHalfHeight();
+			Out.Start = Transform.getOrigin() - HalfSegment;
+			Out.End = Transform.getOrigin() + HalfSegment;
+			Out.Radius = Capsule->getRadius();
+			return true;
+		}
+		default:
+			return false;
+		}
+	}
+
+	/** The squared distance between the closest points of two segments, either of which may be a point. */
+	double SegmentDistanceSquared(const btVector3& StartA, const btVector3& EndA, const btVector3& StartB, const btVector3& EndB)
+	{
+		constexpr double PointLengthSquared = 1e-12;
+		const btVector3 DirA = EndA - StartA;
+		const btVector3 DirB = EndB - StartB;
+		const btVector3 Offset = StartA - StartB;
+		const double LengthA = DirA.length2();
+		const double LengthB = DirB.length2();
+		const double OffsetAlongB = DirB.dot(Offset);
+		double AlongA = 0.0;
+		double AlongB = 0.0;
+		if (LengthA <= PointLengthSquared)
+		{
+			AlongB = LengthB <= PointLengthSquared ? 0.0 : FMath::Clamp(OffsetAlongB / LengthB, 0.0, 1.0);
+		}
+		else
+		{
+			const double OffsetAlongA = DirA.dot(Offset);
+			if (LengthB <= PointLengthSquared)
+			{
+				AlongA = FMath::Clamp(-OffsetAlongA / LengthA, 0.0, 1.0);
+			}
+			else
+			{
+				// Parallel segments have no single closest pair: any point of A will do, B's is then clamped.
+				const double Cross = DirA.dot(DirB);
+				const double Denominator = LengthA * LengthB - Cross * Cross;
+				AlongA = Denominator > 0.0 ? FMath::Clamp((Cross * OffsetAlongB - OffsetAlongA * LengthB) / Denominator, 0.0, 1.0) : 0.0;
+				AlongB = (Cross * AlongA + OffsetAlongB) / LengthB;
+				if (AlongB < 0.0)
+				{
+					AlongB = 0.0;
+					AlongA = FMath::Clamp(-OffsetAlongA / LengthA, 0.0, 1.0);
+				}
+				else if (AlongB > 1.0)
+				{
+					AlongB = 1.0;
+					AlongA = FMath::Clamp((Cross - OffsetAlongA) / LengthA, 0.0, 1.0);
+				}
+			}
+		}
+		return (Offset + DirA * AlongA - DirB * AlongB).length2();
+	}
+
 	/**
 	 * Whether two bodies' shapes intersect. Bullet keeps a sphere's or capsule's radius (and a sliver of a box) as a
 	 * margin around a core shape, so they do when their cores come closer than their margins.
 	 */
 	bool ShapesIntersect(const btCollisionObject& A, const btCollisionObject& B)
 	{
+		// Spheres and capsules, nearly every pair in a crowd, have an exact answer that costs far less than GJK's.
+		FRoundedSegment RoundA;
+		FRoundedSegment RoundB;
+		if (GetRoundedSegment(A, RoundA) && GetRoundedSegment(B, RoundB))
+		{
+			const double Reach = RoundA.Radius + RoundB.Radius;
+			return FMath::IsFinite(Reach) && SegmentDistanceSquared(RoundA.Start, RoundA.End, RoundB.Start, RoundB.End) < Reach * Reach;
+		}
+
 		const btConvexShape* ShapeA = static_cast<const btConvexShape*>(A.getCollisionShape());
 		const btConvexShape* ShapeB = static_cast<const btConvexShape*>(B.getCollisionShape());
 		btGjkEpaSolver2::sResults Result;

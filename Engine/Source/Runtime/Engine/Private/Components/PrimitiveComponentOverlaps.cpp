@@ -83,13 +83,21 @@ void UPrimitiveComponent::UpdateOverlaps()
 	}
 
 	// Handlers may change collision, move or destroy anything, so each change is checked again before it is made.
-	const TArray<TWeakObjectPtr<UPrimitiveComponent>> Previous = OverlappingComponents;
-	for (const TWeakObjectPtr<UPrimitiveComponent>& Weak : Previous)
+	const auto HasEnded = [&Touching](const TWeakObjectPtr<UPrimitiveComponent>& Weak)
 	{
 		UPrimitiveComponent* Other = Weak.Get();
-		if (Other && !Touching.Contains(Other))
+		return Other && !Touching.Contains(Other);
+	};
+	// Most moves end nothing; only one that does pays for a copy the handlers cannot change under it.
+	if (OverlappingComponents.ContainsByPredicate(HasEnded))
+	{
+		const TArray<TWeakObjectPtr<UPrimitiveComponent>> Previous = OverlappingComponents;
+		for (const TWeakObjectPtr<UPrimitiveComponent>& Weak : Previous)
 		{
-			EndComponentOverlap(Other);
+			if (HasEnded(Weak))
+			{
+				EndComponentOverlap(Weak.Get());
+			}
 		}
 	}
 	for (UPrimitiveComponent* Other : Touching)
