@@ -14,6 +14,8 @@ namespace
 	const TCHAR* const SaveService = TEXT("BP_SaveService_C");
 	const TCHAR* const Slot = TEXT("DemoSlot");
 	const TCHAR* const PotionsMenu = TEXT("WBP_PotionsMenu_C");
+	const TCHAR* const NameBox = TEXT("WBP_NameBox_C");
+	const TCHAR* const HeroNameBox = TEXT("BP_HeroNameBox_C");
 
 	FDemoStoryEvent LookRest(double Pitch, double Yaw)
 	{
@@ -117,6 +119,16 @@ namespace DemoStory
 			// Off the ground's edge and below the world's kill height: the health component deals the fall's death.
 			{HealthChanged, Hero, TEXT(""), -45.0},
 			{Died, Hero, TEXT("AM_FallDeath")},
+			// Fallen, the hero is named: a digit is refused, a short commit is trimmed and shows the error, and once N
+			// gives the focus back a longer name clears it and closes the box.
+			{NameBoxOpened, NameBox, TEXT(""), 1.0},
+			{NameRefused, TEXT("BP_NameLetters_C"), TEXT(" ka2")},
+			{NameCommitted, HeroNameBox, TEXT("ka")},
+			{NameErrorText, HeroNameBox, TEXT("A name has at least three letters")},
+			{NameBoxOpened, NameBox, TEXT(""), 1.0},
+			{NameCommitted, HeroNameBox, TEXT("kai")},
+			{NameErrorText, HeroNameBox, TEXT("")},
+			{NameBoxClosed, NameBox},
 			// The restart: the save service, first used by the chest's saved-actor component as it begins play, loads the
 			// slot, so the chest is gone before it plays and the attack/use button swings the sword.
 			{ServiceDeinitialize, Service},

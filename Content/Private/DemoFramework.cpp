@@ -2,6 +2,7 @@
 #include "Content/ActorContentClass.h"
 #include "Content/ContentRegistry.h"
 #include "DemoAssetPaths.h"
+#include "DemoNameBox.h"
 #include "DemoPotionsMenu.h"
 #include "DemoSaving.h"
 #include "DemoStory.h"
@@ -66,6 +67,7 @@ namespace
 			{
 				BindLookRest(Self);
 				DemoSaving::BindSaveAnnouncements(Self);
+				DemoNameBox::BindOpen(Self);
 			})
 			.Override(TEXT("ShowPauseMenu"), &RecordControllerEvent<EDemoStoryEvent::PauseMenuShown>)
 			.Override(TEXT("ShowPotionsMenu"), [](APlayerControllerBase* Self)

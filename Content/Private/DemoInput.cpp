@@ -28,6 +28,7 @@ namespace
 		{TEXT("IA_RadialMenu"), EInputActionValueType::Boolean},
 		{TEXT("IA_UsePotion"), EInputActionValueType::Boolean},
 		{TEXT("IA_EquipWeapon"), EInputActionValueType::Boolean},
+		{TEXT("IA_NameHero"), EInputActionValueType::Boolean},
 	};
 
 	FString AssetPath(const TCHAR* Name)
@@ -113,6 +114,7 @@ namespace
 					{TEXT("IA_RadialMenu"), EKeys::Tab},
 					{TEXT("IA_UsePotion"), EKeys::Q},
 					{TEXT("IA_EquipWeapon"), EKeys::One},
+					{TEXT("IA_NameHero"), EKeys::N},
 				});
 			});
 			Registry.RegisterFactory(FSoftObjectPath(DEMO_PATH_IMC_GAMEPAD), []() -> UObject*

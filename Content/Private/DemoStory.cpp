@@ -50,6 +50,11 @@ namespace
 		case EDemoStoryEvent::SaveCompleted: return FString::Printf(TEXT("saving to slot %s completed"), *Event.What);
 		case EDemoStoryEvent::SaveLoaded: return FString::Printf(TEXT("loads the save: level position %s, %.0f coins"), *Event.What, Event.Amount);
 		case EDemoStoryEvent::PotionSelected: return FString::Printf(TEXT("the stick turns the selector to the %s potion (child %.0f)"), *Event.What, Event.Amount);
+		case EDemoStoryEvent::NameBoxOpened: return Event.Amount > 0.0 ? TEXT("is shown with the keyboard's focus") : TEXT("is shown without the keyboard's focus");
+		case EDemoStoryEvent::NameRefused: return FString::Printf(TEXT("refuses \"%s\": only letters and spaces"), *Event.What);
+		case EDemoStoryEvent::NameCommitted: return FString::Printf(TEXT("commits \"%s\""), *Event.What);
+		case EDemoStoryEvent::NameErrorText: return Event.What.IsEmpty() ? FString(TEXT("shows no error")) : FString::Printf(TEXT("shows the error \"%s\""), *Event.What);
+		case EDemoStoryEvent::NameBoxClosed: return TEXT("closes");
 		}
 		return FString();
 	}

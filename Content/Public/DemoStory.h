@@ -71,6 +71,16 @@ enum class EDemoStoryEvent : uint8
 	// The interface widgets.
 	/** What: the potion the radial menu's selector points at; Amount: its index. */
 	PotionSelected,
+	// The name box.
+	/** Opened, or shown again; Amount: 1 when the box holds the keyboard's focus. */
+	NameBoxOpened,
+	/** What: the text the change would have made; the box puts the last accepted text back. */
+	NameRefused,
+	/** What: the committed text, trimmed. */
+	NameCommitted,
+	/** What: the error text under the box after the commit, empty when none shows. */
+	NameErrorText,
+	NameBoxClosed,
 };
 
 struct FDemoStoryEvent

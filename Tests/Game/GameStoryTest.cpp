@@ -110,10 +110,12 @@ TEST(GameStoryTest, RemovingAStepOfTheScriptBreaksTheStoryAtThatStep)
 			"step 57: expected \"BP_Hero_C: jump pressed after 0 jumps: cannot jump\", saw \"camera: the look comes to rest at pitch 0.0, yaw 90.0\""},
 		{"the second jump of the leap", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time > 18.1 && Event.Time < 18.3; },
 			"step 61: expected \"BP_Hero_C: jump pressed after 1 jumps: jumps\", saw \"BP_Hero_C: jump pressed after 0 jumps: jumps\""},
-		{"the jump in the pool", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time > 21.0; },
+		{"the jump in the pool", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::SpaceBar && Event.Time > 21.0 && Event.Time < 22.0; },
 			"step 65: expected \"BP_Hero_C: tries to jump while wading\", saw \"BP_Hero_C: leaves the water: walking\""},
+		{"the digit typed into the name box", [](const FInputScriptEvent& Event) { return Event.Key == EKeys::Two; },
+			"step 71: expected \"BP_NameLetters_C: refuses \" ka2\": only letters and spaces\", saw \"BP_HeroNameBox_C: commits \"ka\"\""},
 		{"the restart", [](const FInputScriptEvent& Event) { return Event.Type == EInputScriptEventType::Restart; },
-			"step 71 did not happen: expected \"BP_SaveService_C: loads the save: level position DemoLevel/Chest, 25 coins\""},
+			"step 79 did not happen: expected \"BP_SaveService_C: loads the save: level position DemoLevel/Chest, 25 coins\""},
 	};
 	const FInputScript Full = LoadDemoScript();
 	for (const FCase& Case : Cases)

@@ -1,5 +1,6 @@
 #include "Components/Widget.h"
 #include "Components/PanelWidget.h"
+#include "Framework/Application/SlateApplication.h"
 #include "Widgets/SNullWidget.h"
 
 void UVisual::ReleaseSlateResources(bool)
@@ -102,5 +103,14 @@ void UPanelSlot::ReleaseSlateResources(bool bReleaseChildren)
 	if (bReleaseChildren && Content)
 	{
 		Content->ReleaseSlateResources(bReleaseChildren);
+	}
+}
+
+void UWidget::SetKeyboardFocus()
+{
+	const TSharedPtr<SWidget> SafeWidget = GetCachedWidget();
+	if (SafeWidget && FSlateApplication::IsInitialized())
+	{
+		FSlateApplication::Get().SetUserFocus(0, SafeWidget);
 	}
 }

@@ -50,6 +50,9 @@ public:
 	void SetIsEnabled(bool bInIsEnabled);
 	UFUNCTION(BlueprintCallable, Category = "Widget")
 	bool IsVisible() const;
+	/** Gives the first user's focus, and so the keyboard, to the built Slate widget. */
+	UFUNCTION(BlueprintCallable, Category = "Widget")
+	void SetKeyboardFocus();
 
 	UFUNCTION(BlueprintCallable, Category = "Widget")
 	UPanelWidget* GetParent() const;
