@@ -29,15 +29,17 @@ namespace
 	void CheckRequest(const FString& Line)
 	{
 		const UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
+		// A name ends at its first null character, as FName reads it.
+		const FString Name(*Line);
 		FString Fixed;
-		const bool bValid = Manager.IsValidGameplayTagString(Line, nullptr, &Fixed);
+		const bool bValid = Manager.IsValidGameplayTagString(Name, nullptr, &Fixed);
 		UE::Fuzz::Check(bValid || Fixed.IsEmpty() || Manager.IsValidGameplayTagString(Fixed));
-		const FGameplayTag Tag = Manager.RequestGameplayTag(FName(*Line), false);
+		const FGameplayTag Tag = Manager.RequestGameplayTag(FName(*Name), false);
 		if (!Tag.IsValid())
 		{
 			return;
 		}
-		UE::Fuzz::Check(bValid && Tag.GetTagName() == FName(*Line));
+		UE::Fuzz::Check(bValid && Tag.GetTagName() == FName(*Name));
 		for (const FGameplayTag& Parent : Manager.RequestGameplayTagParents(Tag))
 		{
 			UE::Fuzz::Check(Tag.MatchesTag(Parent) && MatchesByName(Tag, Parent));
