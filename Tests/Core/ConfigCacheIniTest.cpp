@@ -363,6 +363,8 @@ namespace
 		const FDefaultFileCase Cases[] = {
 			{"LF", Lf, LfAfter},
 			{"CRLF with a byte order mark", "\xEF\xBB\xBF" + ToCrLf(Lf), "\xEF\xBB\xBF" + ToCrLf(LfAfter)},
+			{"two byte order marks become one", "\xEF\xBB\xBF\xEF\xBB\xBF" + Lf, "\xEF\xBB\xBF" + LfAfter},
+			{"three byte order marks before the header", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[Target]\nOld=1\n", "\xEF\xBB\xBF[Target]\n" + Body},
 			{"CRLF file of one header", "[Target]\r\n", "[Target]\r\n" + ToCrLf(Body)},
 			{"header as the last line", "[First]\nA=1\n[Target]", "[First]\nA=1\n[Target]\n" + Body},
 			{"section appended", "[First]\nA=1", "[First]\nA=1\n\n[Target]\n" + Body},

@@ -1,6 +1,6 @@
 import unittest
 
-from checks import check_header, index_classes
+from checks import check_header, index_types
 from diagnostics import HeaderError
 from header_parser import parse_header
 
@@ -19,7 +19,7 @@ protected:
 
 def _check(source: str) -> None:
     model = parse_header("/abs/Child.h", source)
-    check_header(model, index_classes([parse_header("/abs/AttackBase.h", _PARENT), model]))
+    check_header(model, index_types([parse_header("/abs/AttackBase.h", _PARENT), model]))
 
 
 def _class(base: str, body: str) -> str:
@@ -100,6 +100,38 @@ class AccessorTest(unittest.TestCase):
             ("a parent's function", "UCLASS() class UMiddle : public UAttackBase { GENERATED_BODY()\n"
                                     "\tvoid SetCharge(int32 NewCharge); };\n"
                                     + _class("UMiddle", "\tUPROPERTY(Setter) int32 Charge;")),
+        ]
+        for name, source in cases:
+            with self.subTest(name):
+                _check(source)
+
+
+class SetElementTest(unittest.TestCase):
+    _UNHASHED = "USTRUCT()\nstruct FCell\n{\n\tGENERATED_BODY()\n\tUPROPERTY() int32 X = 0;\n};\n"   # 6 lines
+
+    def test_a_set_of_a_reflected_struct_needs_its_hash(self):
+        cases = [
+            ("in a class", self._UNHASHED + _class("UObject", "\tUPROPERTY()\n\tTSet<FCell> Cells;"), 12),
+            ("in a struct", self._UNHASHED + "USTRUCT()\nstruct FGrid\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n"
+                                             "\tTSet< const FCell > Cells;\n};", 11),
+        ]
+        for name, source, line in cases:
+            with self.subTest(name):
+                with self.assertRaises(HeaderError) as caught:
+                    _check(source)
+                self.assertEqual((caught.exception.line, caught.exception.message),
+                                 (line, "UPROPERTY 'Cells' is a TSet of 'FCell', which has no GetTypeHash: "
+                                        "declare 'friend uint32 GetTypeHash(const FCell& Value)' in it"))
+
+    def test_element_types_with_a_hash_or_unknown_to_the_tool_pass(self):
+        cells = _class("UObject", "\tUPROPERTY()\n\tTSet<FCell> Cells;")
+        cases = [
+            ("friend hash", "USTRUCT()\nstruct FCell\n{\n\tGENERATED_BODY()\n"
+                            "\tfriend uint32 GetTypeHash(const FCell& Cell) { return 0; }\n};\n" + cells),
+            ("free hash", self._UNHASHED + "inline uint32 GetTypeHash(const FCell& Cell) { return 0; }\n" + cells),
+            ("a type the tool cannot see", cells),
+            ("pointers, enums and names", _class("UObject", "\tUPROPERTY() TSet<AActor*> Actors;\n"
+                                                            "\tUPROPERTY() TSet<EMode> Modes;\n\tUPROPERTY() TSet<FName> Names;")),
         ]
         for name, source in cases:
             with self.subTest(name):

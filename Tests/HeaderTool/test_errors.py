@@ -119,5 +119,55 @@ class ErrorMessageTest(unittest.TestCase):
                 self.assert_error(source, line, message)
 
 
+    def test_constructs_that_would_only_fail_in_generated_code(self):
+        cases = [
+            ("UCLASS in a namespace", "namespace Game\n{\nUCLASS()\nclass UThing : public UObject { GENERATED_BODY() };\n}", 3,
+             "UCLASS must be declared at file scope, not inside a namespace: the generated code names the type "
+             "without one"),
+            ("USTRUCT in a nested namespace", "namespace Game::Stats\n{\n\tUSTRUCT()\n\tstruct FThing { GENERATED_BODY() };\n}", 3,
+             "USTRUCT must be declared at file scope, not inside a namespace: the generated code names the type "
+             "without one"),
+            ("GENERATED_BODY under #if 0", "UCLASS()\nclass UThing : public UObject\n{\n#if 0\n\tGENERATED_BODY()\n#endif\n};", 5,
+             "GENERATED_BODY() of 'UThing' is in a block the build compiles out (#if 0 or editor-only)"),
+            ("GENERATED_BODY of a struct in an editor-only block",
+             "USTRUCT()\nstruct FThing\n{\n#if WITH_EDITOR\n\tGENERATED_BODY()\n#endif\n};", 5,
+             "GENERATED_BODY() of 'FThing' is in a block the build compiles out (#if 0 or editor-only)"),
+            ("reference property", _CLASS + "\tUPROPERTY()\n\tFString& Name;\n};", 6,
+             "UPROPERTY 'Name' cannot be a reference: reflection needs an object to hold the value, so store the "
+             "value or a pointer"),
+            ("const reference property", _CLASS + "\tUPROPERTY()\n\tconst TArray<int32>&\n\t\tValues;\n};", 7,
+             "UPROPERTY 'Values' cannot be a reference: reflection needs an object to hold the value, so store the "
+             "value or a pointer"),
+            ("property named Super", _CLASS + "\tUPROPERTY()\n\tint32 Super;\n};", 5,
+             "member 'Super' of 'UThing' clashes with the 'Super' that GENERATED_BODY() declares: give it another name"),
+            ("UFUNCTION named ThisClass", _CLASS + "\tUFUNCTION()\n\tvoid ThisClass();\n};", 5,
+             "member 'ThisClass' of 'UThing' clashes with the 'ThisClass' that GENERATED_BODY() declares: "
+             "give it another name"),
+            ("plain function named StaticClass", _CLASS + "\tstatic UClass* StaticClass();\n};", 5,
+             "member 'StaticClass' of 'UThing' clashes with the 'StaticClass' that GENERATED_BODY() declares: "
+             "give it another name"),
+            ("struct function named StaticStruct",
+             "USTRUCT()\nstruct FThing\n{\n\tGENERATED_BODY()\n\tstatic UScriptStruct* StaticStruct();\n};", 5,
+             "member 'StaticStruct' of 'FThing' clashes with the 'StaticStruct' that GENERATED_BODY() declares: "
+             "give it another name"),
+        ]
+        for name, source, line, message in cases:
+            with self.subTest(name):
+                self.assert_error(source, line, message)
+
+    def test_generated_names_used_rather_than_declared_are_accepted(self):
+        cases = [
+            ("a default from another class's StaticClass",
+             _CLASS + "\tUPROPERTY()\n\tUClass* Type = UObject::StaticClass();\n};"),
+            ("a call in an inline body", _CLASS + "\tUClass* Type() const { return StaticClass(); }\n};"),
+            ("a namespace around plain code", "namespace Game { struct FPlain { int32 Super; }; }\n" + _CLASS + "};"),
+            ("a skipped GENERATED_BODY with an active one",
+             "UCLASS()\nclass UThing : public UObject\n{\n#if 0\n\tGENERATED_BODY()\n#else\n\tGENERATED_BODY()\n#endif\n};"),
+        ]
+        for name, source in cases:
+            with self.subTest(name):
+                parse_header("/abs/Thing.h", source)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -10,6 +10,11 @@ def members(body: str):
 
 
 class PropertyParsingTest(unittest.TestCase):
+    def test_a_lone_carriage_return_ends_a_comment_and_a_line(self):
+        thing, = parse_header("/abs/Thing.h", "UCLASS()\rclass UThing : public UObject\r{\r\t// note\r"
+                                              "\tGENERATED_BODY()\r\t// note\r\tUPROPERTY() int32 Count;\r};").classes
+        self.assertEqual((thing.body.line, [p.name for p in thing.properties]), (5, ["Count"]))
+
     def test_declarations_give_name_type_and_specifiers(self):
         cases = [
             ("TMap<TSoftClassPtr<UServiceBase>, TSoftClassPtr<UServiceBase>> Services;",

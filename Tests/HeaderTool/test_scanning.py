@@ -17,7 +17,7 @@ class ScanningTest(unittest.TestCase):
         self.assertEqual([(t.text, t.line) for t in header.tokens],
                          [("int32", 5), ("A", 5), (";", 5), ("bool", 7), ("B", 7), (";", 7)])
 
-    def test_editor_only_blocks_are_skipped_like_the_game_build_does(self):
+    def test_disabled_and_editor_only_blocks_are_skipped_like_the_game_build_does(self):
         header = scan('#if WITH_EDITORONLY_DATA\n'
                       'int32 EditorOnly;\n'
                       '#if OTHER\n'
@@ -29,8 +29,29 @@ class ScanningTest(unittest.TestCase):
                       '#if WITH_EDITOR\n'
                       'void Tool();\n'
                       '#endif\n'
+                      '#if 0\n'
+                      'int32 Disabled;\n'
+                      '#endif\n'
                       'int32 After;\n')
         self.assertEqual([t.text for t in header.tokens], ["int32", "Game", ";", "int32", "After", ";"])
+        self.assertIn("Disabled", [t.text for t in header.skipped])
+
+    def test_every_line_break_ends_comments_and_counts_lines(self):
+        source = ("// comment\n"
+                  "UPROPERTY() int32 A; /* two\n lines */\n"
+                  "#define SPLIT \\\n  x\n"
+                  "bool B;\n")
+        expected = [("UPROPERTY", 2), ("(", 2), (")", 2), ("int32", 2), ("A", 2), (";", 2),
+                    ("bool", 6), ("B", 6), (";", 6)]
+        for name, line_break in [("LF", "\n"), ("CRLF", "\r\n"), ("CR", "\r")]:
+            with self.subTest(name):
+                tokens = scan(source.replace("\n", line_break)).tokens
+                self.assertEqual([(t.text, t.line) for t in tokens], expected)
+
+    def test_a_stray_carriage_return_is_a_line_break(self):
+        tokens = scan("// comment\rint32 A;\n\rbool B;").tokens
+        self.assertEqual([(t.text, t.line) for t in tokens], [("int32", 2), ("A", 2), (";", 2),
+                                                              ("bool", 4), ("B", 4), (";", 4)])
 
     def test_strings_keep_comment_markers_and_escapes(self):
         tokens = scan('TEXT("a // b /* c") L"x\\"y" R"d(raw " ))d" \'"\'').tokens

@@ -13,7 +13,7 @@ import os
 import sys
 from collections.abc import Sequence
 
-from checks import check_header, index_classes
+from checks import check_header, index_types
 from diagnostics import HeaderError
 from emit_header import emit_generated_header
 from emit_source import emit_generated_source, emit_module_init
@@ -57,10 +57,10 @@ def generate_module(module: str, headers: list[str], dependency_headers: Sequenc
         if stem in stems:
             raise ModuleError(f"{path}: error: module {module} already has a reflected header named '{stem}.h'")
         stems[stem] = _parse(path)
-    classes = index_classes([_parse(path) for path in dependency_headers] + list(stems.values()))
+    types = index_types([_parse(path) for path in dependency_headers] + list(stems.values()))
     for stem, model in stems.items():
         try:
-            check_header(model, classes)
+            check_header(model, types)
         except HeaderError as error:
             raise ModuleError(error.format(model.path)) from None
         outputs[f"{stem}.generated.h"] = emit_generated_header(model, module, stem)

@@ -2,16 +2,28 @@
 and of the modules it builds on."""
 import re
 from collections.abc import Iterator
+from dataclasses import dataclass
 
 from diagnostics import HeaderError
 from model import ClassDecl, HeaderModel
 
 _IDENTIFIER = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 _ACCESSOR_KINDS = ("Setter", "Getter")
+_SET_ELEMENT = re.compile(r"\bTSet\s*<\s*(?:const\s+)?([A-Za-z_]\w*)\s*>")
 
 
-def index_classes(models: list[HeaderModel]) -> dict[str, ClassDecl]:
-    return {decl.name: decl for model in models for decl in model.classes}
+@dataclass
+class ReflectedTypes:
+    """What the module and the modules it builds on declare, as far as the checks need it."""
+    classes: dict[str, ClassDecl]   # every UCLASS and UINTERFACE by name
+    structs: set[str]               # every USTRUCT's name
+    hashed_types: set[str]          # names a 'uint32 GetTypeHash(...)' declaration takes
+
+
+def index_types(models: list[HeaderModel]) -> ReflectedTypes:
+    return ReflectedTypes({decl.name: decl for model in models for decl in model.classes},
+                          {decl.name for model in models for decl in model.structs},
+                          {name for model in models for name in model.hashed_types})
 
 
 def _lineage(decl: ClassDecl, classes: dict[str, ClassDecl]) -> Iterator[ClassDecl]:
@@ -56,11 +68,24 @@ def _check_accessors(decl: ClassDecl, classes: dict[str, ClassDecl]) -> None:
                                                   f"of property '{prop.name}'")
 
 
-def check_header(model: HeaderModel, classes: dict[str, ClassDecl]) -> None:
-    """`classes` holds every UCLASS the header can derive from, its own included."""
+def _check_set_elements(decl: ClassDecl, types: ReflectedTypes) -> None:
+    """A TSet hashes its elements. Only a USTRUCT is judged: the tool sees all of them and every
+    GetTypeHash declared beside them; other element types are left to the compiler."""
+    for prop in decl.properties:
+        element = _SET_ELEMENT.search(prop.type)
+        if element and element.group(1) in types.structs and element.group(1) not in types.hashed_types:
+            name = element.group(1)
+            raise HeaderError(prop.line, f"UPROPERTY '{prop.name}' is a TSet of '{name}', which has no GetTypeHash: "
+                                         f"declare 'friend uint32 GetTypeHash(const {name}& Value)' in it")
+
+
+def check_header(model: HeaderModel, types: ReflectedTypes) -> None:
+    """`types` holds every reflected type the header can see, its own included."""
     for decl in model.classes:
         if decl.kind == "class":
-            _check_parameter_names(decl, classes)
-            _check_accessors(decl, classes)
+            _check_parameter_names(decl, types.classes)
+            _check_accessors(decl, types.classes)
+        _check_set_elements(decl, types)
     for decl in model.structs:
-        _check_accessors(decl, classes)
+        _check_accessors(decl, types.classes)
+        _check_set_elements(decl, types)

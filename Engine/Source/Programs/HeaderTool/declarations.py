@@ -101,6 +101,9 @@ def read_property(header: ScannedHeader, tokens: list[Token], line: int,
         raise HeaderError(toks[end].line, f"UPROPERTY '{name}' cannot be a C-style array: use TArray")
     if stop == ",":
         raise HeaderError(toks[end].line, f"UPROPERTY declares more than one variable: declare '{name}' on its own")
+    if toks[end - 2].text in ("&", "&&"):
+        raise HeaderError(toks[end - 1].line, f"UPROPERTY '{name}' cannot be a reference: reflection needs an object "
+                                              f"to hold the value, so store the value or a pointer")
     return Property(name, header.slice(toks[0], toks[end - 2]), line, specifiers, metadata)
 
 

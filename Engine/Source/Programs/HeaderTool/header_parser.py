@@ -16,6 +16,13 @@ _ACCESS = {"public", "protected", "private"}
 _BASE_KEYWORDS = _ACCESS | {"virtual"}
 _MACRO_OF_KIND = {"class": "UCLASS", "struct": "USTRUCT", "interface": "UINTERFACE",
                   "native_interface": "interface class"}
+# Names the generated body declares in each kind of type; a member of the same name would clash with them.
+_GENERATED_MEMBERS = {"class": {"Super", "ThisClass", "StaticClass", "StaticPackage"},
+                      "interface": {"Super", "ThisClass", "StaticClass", "StaticPackage"},
+                      "struct": {"Super", "StaticStruct"},
+                      "native_interface": {"UClassType"}}
+# Tokens that can stand right before the name of a member function being declared (its return type's end).
+_DECLARATOR_LEADS = {"*", "&", ">"}
 
 
 @dataclass
@@ -117,6 +124,8 @@ class HeaderParser:
             self.close_scope(self.cur.next())
         else:
             self.cur.next()
+            if text == "GetTypeHash" and self.cur.peek_text() == "(" and self.follows_text("uint32"):
+                self.type_hash_declared()
             scope = self.reflected_scope()
             if scope and token.kind == "ident" and self.cur.peek_text() == "(":
                 self.member_declared(scope.decl, token)
@@ -134,10 +143,15 @@ class HeaderParser:
         if scope.decl:
             if not self.cur.accept(";"):
                 raise HeaderError(brace.line, f"expected ';' after the definition of '{scope.decl.name}'")
-            self.finish_class(scope.decl)
+            self.finish_class(scope.decl, brace)
 
-    def finish_class(self, decl: ClassDecl) -> None:
+    def finish_class(self, decl: ClassDecl, brace: Token) -> None:
         if decl.body is None:
+            skipped = next((t for t in self.header.skipped if t.text in _BODY_MACROS
+                            and decl.line <= t.line <= brace.line), None)
+            if skipped:
+                raise HeaderError(skipped.line, f"{skipped.text}() of '{decl.name}' is in a block the build "
+                                                f"compiles out (#if 0 or editor-only)")
             raise HeaderError(decl.line, f"{_MACRO_OF_KIND[decl.kind]} '{decl.name}' has no GENERATED_BODY()")
         seen = set()
         for fn in decl.functions:
@@ -145,9 +159,28 @@ class HeaderParser:
                 raise HeaderError(fn.line, f"UFUNCTION '{fn.name}' is declared twice in '{decl.name}'")
             seen.add(fn.name)
 
+    def follows_text(self, text: str) -> bool:
+        """Whether the token before the one just read is `text`."""
+        return self.cur.pos >= 2 and self.cur.tokens[self.cur.pos - 2].text == text
+
+    def type_hash_declared(self) -> None:
+        """Records the types a 'uint32 GetTypeHash(...)' declaration hashes, for the TSet check."""
+        tokens, open_paren = self.cur.tokens, self.cur.pos
+        params = tokens[open_paren + 1:group_end(tokens, open_paren)]
+        self.model.hashed_types.update(t.text for t in params if t.kind == "ident")
+
+    @staticmethod
+    def check_member_name(decl: ClassDecl, name: str, line: int) -> None:
+        if name in _GENERATED_MEMBERS[decl.kind]:
+            raise HeaderError(line, f"member '{name}' of '{decl.name}' clashes with the '{name}' that "
+                                    f"GENERATED_BODY() declares: give it another name")
+
     def member_declared(self, decl: ClassDecl, name: Token) -> None:
         decl.declared_members.add(name.text)
         tokens, open_paren = self.cur.tokens, self.cur.pos
+        before = tokens[open_paren - 2] if open_paren >= 2 else None
+        if before and ((before.kind == "ident" and before.text != "return") or before.text in _DECLARATOR_LEADS):
+            self.check_member_name(decl, name.text, name.line)
         is_destructor = open_paren >= 2 and tokens[open_paren - 2].text == "~"
         if name.text == decl.name and not is_destructor:
             params = tokens[open_paren + 1:group_end(tokens, open_paren)]
@@ -198,6 +231,9 @@ class HeaderParser:
         kind = _TYPE_MACROS[macro.text]
         if self.in_class():
             raise HeaderError(macro.line, f"{macro.text} must be declared at file scope")
+        if any(s.kind == "namespace" for s in self.scopes):
+            raise HeaderError(macro.line, f"{macro.text} must be declared at file scope, not inside a namespace: "
+                                          f"the generated code names the type without one")
         inner, _ = self.cur.macro_arguments(macro)
         known = None if kind == "struct" else CLASS_SPECIFIERS
         specifiers, metadata = read_specifiers(self.header, inner, macro.text, known)
@@ -281,7 +317,9 @@ class HeaderParser:
         inner, _ = self.cur.macro_arguments(macro)
         specifiers, metadata = read_specifiers(self.header, inner, "UPROPERTY", PROPERTY_SPECIFIERS)
         tokens, _ = self.declaration_tokens(macro, "member variable", allow_body=False)
-        decl.properties.append(read_property(self.header, tokens, macro.line, specifiers, metadata))
+        prop = read_property(self.header, tokens, macro.line, specifiers, metadata)
+        self.check_member_name(decl, prop.name, prop.line)
+        decl.properties.append(prop)
 
     def ufunction(self, macro: Token) -> None:
         scope = self.member_scope(macro)
@@ -294,6 +332,7 @@ class HeaderParser:
         specifiers, metadata = read_specifiers(self.header, inner, "UFUNCTION", FUNCTION_SPECIFIERS)
         tokens, has_body = self.declaration_tokens(macro, "function", allow_body=True)
         fn = read_function(self.header, tokens, macro.line, has_body, scope.access, specifiers, metadata)
+        self.check_member_name(decl, fn.name, fn.line)
         if fn.is_native_event and fn.is_implementable_event:
             raise HeaderError(macro.line, f"'{fn.name}' cannot be both a native and an implementable event")
         if fn.is_event and fn.is_static:

@@ -161,3 +161,4 @@ class HeaderModel:
     structs: list[ClassDecl] = field(default_factory=list)
     enums: list[EnumDecl] = field(default_factory=list)
     delegates: list[DelegateDecl] = field(default_factory=list)      # file and class scope, in order
+    hashed_types: set[str] = field(default_factory=set)  # names in the parameters of a 'uint32 GetTypeHash(...)'

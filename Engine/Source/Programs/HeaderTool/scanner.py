@@ -2,9 +2,11 @@
 
 Comments and preprocessor lines are blanked (newlines kept) so that the text
 between two tokens can be sliced back out for types and default values.
-Conditional blocks are code, except the editor-only ones (#if WITH_EDITOR,
+'\r\n' and a lone '\r' end a line as '\n' does, as they do for the compiler.
+Conditional blocks are code, except '#if 0' and the editor-only ones (#if WITH_EDITOR,
 #if WITH_EDITORONLY_DATA): the game build compiles them out, so they are skipped
-up to their #else or #endif.
+up to their #else or #endif; their tokens are kept aside so that the parser can
+tell a skipped GENERATED_BODY from a missing one.
 """
 import re
 from dataclasses import dataclass
@@ -13,7 +15,7 @@ from diagnostics import HeaderError
 
 _STRING_PREFIXES = {"L", "u", "U", "u8", "R", "LR", "uR", "UR", "u8R"}
 _MULTI_CHAR_PUNCTUATION = ("...", "::", "->", "&&", "||")
-_EDITOR_ONLY_CONDITION = re.compile(r"#\s*if\s+(WITH_EDITOR|WITH_EDITORONLY_DATA)\s*$")
+_SKIPPED_CONDITION = re.compile(r"#\s*if\s+(0|WITH_EDITOR|WITH_EDITORONLY_DATA)\s*$")
 _DIRECTIVE_WORD = re.compile(r"#\s*(\w+)")
 
 
@@ -30,6 +32,7 @@ class Token:
 class ScannedHeader:
     text: str               # the source with comments and directives blanked
     tokens: list[Token]
+    skipped: list[Token]    # tokens of the blocks the game build compiles out
 
     def slice(self, first: Token, last: Token) -> str:
         """Source text from first to last token inclusive, whitespace collapsed."""
@@ -43,7 +46,8 @@ class _Scanner:
         self.pos = 0
         self.line = 1
         self.tokens: list[Token] = []
-        # One entry per open #if: whether that branch is editor-only and skipped.
+        self.skipped: list[Token] = []
+        # One entry per open #if: whether that branch is skipped.
         self.conditions: list[bool] = []
 
     def blank(self, start: int, end: int) -> None:
@@ -66,7 +70,7 @@ class _Scanner:
             if c == "\n":
                 at_line_start = True
                 self.advance_to(self.pos + 1)
-            elif c in " \t\r\f\v" or (c == "\\" and self.peek(1) == "\n"):
+            elif c in " \t\f\v" or (c == "\\" and self.peek(1) == "\n"):
                 self.advance_to(self.pos + 1)
             elif c == "#" and at_line_start:
                 self.skip_directive()
@@ -75,7 +79,7 @@ class _Scanner:
             else:
                 at_line_start = False
                 self.read_token()
-        return ScannedHeader("".join(self.out), self.tokens)
+        return ScannedHeader("".join(self.out), self.tokens, self.skipped)
 
     def skip_directive(self) -> None:
         start = self.pos
@@ -93,7 +97,7 @@ class _Scanner:
         word = _DIRECTIVE_WORD.match(directive)
         word = word.group(1) if word else ""
         if word in ("if", "ifdef", "ifndef"):
-            self.conditions.append(bool(_EDITOR_ONLY_CONDITION.match(directive.strip())))
+            self.conditions.append(bool(_SKIPPED_CONDITION.match(directive.strip())))
         elif word in ("else", "elif") and self.conditions:
             self.conditions[-1] = False
         elif word == "endif" and self.conditions:
@@ -116,10 +120,12 @@ class _Scanner:
         self.blank(start, end)
 
     def emit(self, kind: str, start: int, end: int) -> None:
+        token = Token(kind, self.src[start:end], self.line, start, end)
         if self.skipping():
             self.blank(start, end)
+            self.skipped.append(token)
         else:
-            self.tokens.append(Token(kind, self.src[start:end], self.line, start, end))
+            self.tokens.append(token)
         self.advance_to(end)
 
     def read_token(self) -> None:
@@ -180,4 +186,4 @@ class _Scanner:
 
 
 def scan(source: str) -> ScannedHeader:
-    return _Scanner(source).run()
+    return _Scanner(source.replace("\r\n", "\n").replace("\r", "\n")).run()

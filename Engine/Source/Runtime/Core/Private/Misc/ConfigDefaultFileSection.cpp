@@ -68,6 +68,17 @@ namespace
 		return false;
 	}
 
+	// The reader strips every leading mark, so the rewrite must look past all of them too.
+	int32 LeadingByteOrderMarksEnd(const TArray<uint8>& Bytes)
+	{
+		int32 End = 0;
+		while (End + 3 <= Bytes.Num() && Bytes[End] == 0xEF && Bytes[End + 1] == 0xBB && Bytes[End + 2] == 0xBF)
+		{
+			End += 3;
+		}
+		return End;
+	}
+
 	void AppendBytes(TArray<uint8>& Out, const TArray<uint8>& Bytes, int32 Start, int32 End)
 	{
 		for (int32 Index = Start; Index < End; ++Index)
@@ -93,14 +104,19 @@ bool ReplaceSectionInIniBytes(TArray<uint8>& Bytes, const FString& SectionName, 
 	{
 		return false;
 	}
-	const bool bHasBom = Bytes.Num() >= 3 && Bytes[0] == 0xEF && Bytes[1] == 0xBB && Bytes[2] == 0xBF;
-	const TArray<FByteLine> Lines = ReadLines(Bytes, bHasBom ? 3 : 0);
+	const int32 TextStart = LeadingByteOrderMarksEnd(Bytes);
+	const bool bHasBom = TextStart > 0;
+	const TArray<FByteLine> Lines = ReadLines(Bytes, TextStart);
 	const TCHAR* LineEnd = UsesCrLf(Bytes) ? TEXT("\r\n") : TEXT("\n");
 	FString Body;
 	AppendSectionBody(Body, Contents, LineEnd);
 
 	TArray<uint8> Out;
-	int32 Copied = 0;
+	if (bHasBom)
+	{
+		Out.Append({0xEF, 0xBB, 0xBF});
+	}
+	int32 Copied = TextStart;
 	bool bWritten = false;
 	for (int32 Index = 0; Index < Lines.Num();)
 	{

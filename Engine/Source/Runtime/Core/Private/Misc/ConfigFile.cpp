@@ -72,7 +72,13 @@ void FConfigFile::ProcessInputFileContents(const FString& Contents)
 	FString SectionName;
 	bool bInSection = false;
 
-	for (int32 Start = (Len > 0 && Text[0] == ByteOrderMark) ? 1 : 0; Start < Len;)
+	// Editors that add a mark to a file that already has one leave several; all of them are encoding, not text.
+	int32 Start = 0;
+	while (Start < Len && Text[Start] == ByteOrderMark)
+	{
+		++Start;
+	}
+	while (Start < Len)
 	{
 		int32 End = Start;
 		while (End < Len && Text[End] != TEXT('\n') && Text[End] != TEXT('\r'))

@@ -88,7 +88,9 @@ namespace UE::PropertyText
 		}
 		if constexpr (std::is_floating_point_v<T>)
 		{
-			if (Last - First > 1 && (Last[-1] == 'f' || Last[-1] == 'F'))
+			// A suffix after a digit or point ("1.5f"); the 'f' of "inf", which is how infinity is written, stays.
+			const bool bFloatSuffix = Last - First > 1 && (Last[-1] == 'f' || Last[-1] == 'F') && (FChar::IsDigit(TCHAR(Last[-2])) || Last[-2] == '.');
+			if (bFloatSuffix)
 			{
 				--Last;
 			}
