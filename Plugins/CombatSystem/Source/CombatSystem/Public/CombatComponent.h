@@ -140,10 +140,14 @@ protected:
 	virtual void InterruptAttack_Implementation();
 
 private:
-	/** Reused by every tick pass, so a frame allocates nothing once it has held the most attacks running at once. */
-	TArray<UAttackBase*> TickSnapshot;
-	/** Counts attacks leaving ActiveAttacks, so a tick pass can tell whether its snapshot went stale. */
-	uint32 ActiveAttackRemovals = 0;
+	struct FAttackTickPass;
 
+	/** The innermost tick pass running; the others are reached through it. */
+	FAttackTickPass* TickPass = nullptr;
+	/** Lent to a pass that needs a snapshot, so that one allocates nothing once a pass has needed as many attacks. */
+	TArray<UAttackBase*> TickSnapshot;
+
+	/** Called before ActiveAttacks changes: every running pass that still walks the set takes a snapshot of the rest. */
+	void SnapshotTickPasses();
 	void JumpToQueuedSection(const UAnimNotify_ComboSection& ComboSectionNotify);
 };
