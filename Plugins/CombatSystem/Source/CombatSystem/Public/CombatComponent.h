@@ -34,6 +34,13 @@ public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Combat")
 	bool bIsAttack = false;
 
+private:
+	struct FAttackTickPass;
+
+	/** The innermost tick pass running, the others reached through it. Beside ActiveAttacks, which every tick reads. */
+	FAttackTickPass* TickPass = nullptr;
+
+public:
 	UPROPERTY(BlueprintReadOnly, Category = "Combat")
 	TSet<UAttackBase*> ActiveAttacks;
 
@@ -140,10 +147,6 @@ protected:
 	virtual void InterruptAttack_Implementation();
 
 private:
-	struct FAttackTickPass;
-
-	/** The innermost tick pass running; the others are reached through it. */
-	FAttackTickPass* TickPass = nullptr;
 	/** Lent to a pass that needs a snapshot, so that one allocates nothing once a pass has needed as many attacks. */
 	TArray<UAttackBase*> TickSnapshot;
 
