@@ -4,6 +4,7 @@
 #include "Content/ContentClassBuilder.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "PlainCombat.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <benchmark/benchmark.h>
@@ -86,50 +87,13 @@ namespace
 	}
 	BENCHMARK(BM_ContentTickEvent)->Unit(benchmark::kMicrosecond);
 
-	struct FPlainAttack
-	{
-		virtual ~FPlainAttack() = default;
-		virtual void Tick(float DeltaTime) = 0;
-	};
-
-	struct FIdlePlainAttack final : FPlainAttack
-	{
-		void Tick(float DeltaTime) override { benchmark::DoNotOptimize(DeltaTime); }
-	};
-
-	/** The combat component's shape in plain C++: its own set of separately allocated attacks, ticked virtually. */
-	struct FPlainCombatComponent
-	{
-		virtual ~FPlainCombatComponent()
-		{
-			for (FPlainAttack* Attack : ActiveAttacks)
-			{
-				delete Attack;
-			}
-		}
-
-		virtual void TickComponent(float DeltaTime)
-		{
-			for (FPlainAttack* Attack : ActiveAttacks)
-			{
-				Attack->Tick(DeltaTime);
-			}
-		}
-
-		TSet<FPlainAttack*> ActiveAttacks;
-	};
-
 	// The floor: the same components, sets and attacks, and the same calls, without the object system.
 	void BM_PlainComponentLoop(benchmark::State& State)
 	{
 		std::vector<std::unique_ptr<FPlainCombatComponent>> Components;
 		for (int32 Index = 0; Index < NumCharacters; ++Index)
 		{
-			Components.push_back(std::make_unique<FPlainCombatComponent>());
-			for (int32 Attack = 0; Attack < AttacksPerCharacter; ++Attack)
-			{
-				Components.back()->ActiveAttacks.Add(new FIdlePlainAttack());
-			}
+			Components.push_back(NewPlainCombatComponent(AttacksPerCharacter));
 		}
 		for (auto _ : State)
 		{

@@ -106,6 +106,73 @@ TEST_F(FCombatTest, TickPassSkipsAttacksEndedDuringItAndDefersAttacksStartedDuri
 	EXPECT_EQ(TakeLog(), (FCombatLines{"Killer Tick", "Victim End", "Late Start", "Late Tick"}));
 }
 
+TEST_F(FCombatTest, ATickHandlerChangingTheAttacksAffectsTheRestOfThePassOnlyByTheRules)
+{
+	// Set per case: which attack's first Tick acts, and what it does then.
+	UAttackBase* Acting = nullptr;
+	std::function<void()> Act;
+	UClass* Scripted = FContentClassBuilder(TEXT("/Game/Tests/BP_ScriptedAttack"), UAttackBase::StaticClass())
+		.Override(TEXT("ReceiveStartAttack"), [&](UAttackBase* Self) { Note(Name(Self) + " Start"); })
+		.Override(TEXT("ReceiveEndAttack"), [&](UAttackBase* Self) { Note(Name(Self) + " End"); })
+		.Override(TEXT("Tick"), [&](UAttackBase* Self, float) {
+			Note(Name(Self) + " Tick");
+			if (Self == Acting)
+			{
+				Acting = nullptr;
+				Act();
+			}
+		})
+		.Build();
+	enum EAttack { First, Second, Third, Extra };
+	struct FCase
+	{
+		const char* Name;
+		EAttack Actor;
+		std::function<void(UCombatComponent*, UAttackBase* const*)> Change;
+		FCombatLines ThisFrame;
+		FCombatLines NextFrame;
+	};
+	const auto End = [](EAttack Which) { return [=](UCombatComponent* Combat, UAttackBase* const* Attacks) { Combat->EndAttack(Attacks[Which]); }; };
+	const auto Start = [](EAttack Which) { return [=](UCombatComponent* Combat, UAttackBase* const* Attacks) { Combat->StartAttack(Attacks[Which]); }; };
+	const FCase Cases[] = {
+		{"ends the next one", First, End(Second), {"First Tick", "Second End", "Third Tick"}, {"First Tick", "Third Tick"}},
+		{"ends itself", First, End(First), {"First Tick", "First End", "Second Tick", "Third Tick"}, {"Second Tick", "Third Tick"}},
+		{"ends one already ticked", Third, End(First), {"First Tick", "Second Tick", "Third Tick", "First End"}, {"Second Tick", "Third Tick"}},
+		{"starts a new one", First, Start(Extra), {"First Tick", "Extra Start", "Second Tick", "Third Tick"},
+			{"First Tick", "Second Tick", "Third Tick", "Extra Tick"}},
+		{"ends a later one and starts a new one, which takes its place in the set", First,
+			[](UCombatComponent* Combat, UAttackBase* const* Attacks) {
+				Combat->EndAttack(Attacks[Third]);
+				Combat->StartAttack(Attacks[Extra]);
+			},
+			{"First Tick", "Third End", "Extra Start", "Second Tick"}, {"First Tick", "Second Tick", "Extra Tick"}},
+		{"starts one that is already running", First, Start(Second), {"First Tick", "Second Start", "Second Tick", "Third Tick"},
+			{"First Tick", "Second Tick", "Third Tick"}},
+		{"interrupts every attack", Second, [](UCombatComponent* Combat, UAttackBase* const*) { Combat->InterruptAttack(); },
+			{"First Tick", "Second Tick", "First End", "Second End", "Third End"}, {}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		UCombatComponent* Combat = AddCombat(SpawnCharacter());
+		UAttackBase* Attacks[] = {NewObject<UAttackBase>(Combat, Scripted, FName(TEXT("First"))), NewObject<UAttackBase>(Combat, Scripted, FName(TEXT("Second"))),
+			NewObject<UAttackBase>(Combat, Scripted, FName(TEXT("Third"))), NewObject<UAttackBase>(Combat, Scripted, FName(TEXT("Extra")))};
+		for (EAttack Started : {First, Second, Third})
+		{
+			Combat->StartAttack(Attacks[Started]);
+		}
+		Acting = Attacks[Case.Actor];
+		Act = [&] { Case.Change(Combat, Attacks); };
+		TakeLog();
+
+		Advance(FrameSeconds);
+		EXPECT_EQ(TakeLog(), Case.ThisFrame);
+		Advance(FrameSeconds);
+		EXPECT_EQ(TakeLog(), Case.NextFrame);
+		Combat->GetOwner()->Destroy();
+	}
+}
+
 TEST_F(FCombatTest, ATickPassNestedInAnAttacksTickLeavesTheOuterPassIntact)
 {
 	UCombatComponent* Combat = AddCombat(SpawnCharacter());

@@ -26,31 +26,72 @@ void UCombatComponent::BeginPlay()
 	SpawnDefaultWeapons();
 }
 
+/**
+ * One TickComponent pass. A Tick handler may start or end attacks: those it ends are skipped, those it starts tick from
+ * the next frame. So the pass walks ActiveAttacks itself, and only when the set is about to change does it copy the
+ * attacks it has not reached yet and finish over that copy.
+ */
+struct UCombatComponent::FAttackTickPass
+{
+	FAttackTickPass(const TSet<UAttackBase*>& Attacks, FAttackTickPass* InOuter)
+		: Next(Attacks.CreateConstIterator())
+		, Outer(InOuter)
+	{
+	}
+
+	TSet<UAttackBase*>::TConstIterator Next;
+	FAttackTickPass* Outer;
+	TArray<UAttackBase*> Snapshot;
+	bool bHasSnapshot = false;
+};
+
 void UCombatComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
-	if (!HasActiveAttack())
+	// Weapon attacks tick through ActiveAttacks too, so WeaponActiveAttacks alone has nothing to tick.
+	if (ActiveAttacks.IsEmpty())
 	{
 		return;
 	}
-	// A Tick handler may start or end attacks: those it ends are skipped, those it starts tick from the next frame.
-	// The buffer is taken for the pass so that a nested tick cannot refill it underneath; the set is only searched
-	// once something has left it.
-	TArray<UAttackBase*> Snapshot = MoveTemp(TickSnapshot);
-	Snapshot.Reset(ActiveAttacks.Num());
-	for (UAttackBase* Attack : ActiveAttacks)
+	FAttackTickPass Pass(ActiveAttacks, TickPass);
+	TickPass = &Pass;
+	while (!Pass.bHasSnapshot && Pass.Next)
 	{
-		Snapshot.Add(Attack);
-	}
-	const uint32 RemovalsBefore = ActiveAttackRemovals;
-	for (UAttackBase* Attack : Snapshot)
-	{
-		if (Attack && (ActiveAttackRemovals == RemovalsBefore || ActiveAttacks.Contains(Attack)))
+		// Stepped past before its Tick, so that a snapshot taken during the Tick holds only the attacks after it.
+		UAttackBase* Attack = *Pass.Next;
+		++Pass.Next;
+		if (Attack)
 		{
 			Attack->Tick(DeltaTime);
 		}
 	}
-	TickSnapshot = MoveTemp(Snapshot);
+	for (UAttackBase* Attack : Pass.Snapshot)
+	{
+		if (Attack && ActiveAttacks.Contains(Attack))
+		{
+			Attack->Tick(DeltaTime);
+		}
+	}
+	TickPass = Pass.Outer;
+	if (Pass.bHasSnapshot)
+	{
+		TickSnapshot = MoveTemp(Pass.Snapshot);
+	}
+}
+
+void UCombatComponent::SnapshotTickPasses()
+{
+	// Every pass outside one that has a snapshot took its own at the same change.
+	for (FAttackTickPass* Pass = TickPass; Pass && !Pass->bHasSnapshot; Pass = Pass->Outer)
+	{
+		Pass->Snapshot = MoveTemp(TickSnapshot);
+		Pass->Snapshot.Reset();
+		for (TSet<UAttackBase*>::TConstIterator It = Pass->Next; It; ++It)
+		{
+			Pass->Snapshot.Add(*It);
+		}
+		Pass->bHasSnapshot = true;
+	}
 }
 
 void UCombatComponent::StartAttack(UAttackBase* Attack)
@@ -59,6 +100,7 @@ void UCombatComponent::StartAttack(UAttackBase* Attack)
 	{
 		return;
 	}
+	SnapshotTickPasses();
 	ActiveAttacks.Add(Attack);
 	Attack->StartAttack();
 }
@@ -69,7 +111,8 @@ void UCombatComponent::EndAttack(UAttackBase* Attack)
 	{
 		return;
 	}
-	ActiveAttackRemovals += uint32(ActiveAttacks.Remove(Attack));
+	SnapshotTickPasses();
+	ActiveAttacks.Remove(Attack);
 	Attack->EndAttack();
 }
 

@@ -34,6 +34,13 @@ public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Combat")
 	bool bIsAttack = false;
 
+private:
+	struct FAttackTickPass;
+
+	/** The innermost tick pass running, the others reached through it. Beside ActiveAttacks, which every tick reads. */
+	FAttackTickPass* TickPass = nullptr;
+
+public:
 	UPROPERTY(BlueprintReadOnly, Category = "Combat")
 	TSet<UAttackBase*> ActiveAttacks;
 
@@ -140,10 +147,10 @@ protected:
 	virtual void InterruptAttack_Implementation();
 
 private:
-	/** Reused by every tick pass, so a frame allocates nothing once it has held the most attacks running at once. */
+	/** Lent to a pass that needs a snapshot, so that one allocates nothing once a pass has needed as many attacks. */
 	TArray<UAttackBase*> TickSnapshot;
-	/** Counts attacks leaving ActiveAttacks, so a tick pass can tell whether its snapshot went stale. */
-	uint32 ActiveAttackRemovals = 0;
 
+	/** Called before ActiveAttacks changes: every running pass that still walks the set takes a snapshot of the rest. */
+	void SnapshotTickPasses();
 	void JumpToQueuedSection(const UAnimNotify_ComboSection& ComboSectionNotify);
 };
