@@ -5,7 +5,6 @@
 namespace
 {
 	FString GFilename;
-	bool GShowUI = true;
 	int32 GSuffixCounter = 0;
 
 	/** Only a plain file name: a request names a screenshot, not a place on disk. */
@@ -15,12 +14,11 @@ namespace
 	}
 }
 
-void FScreenshotRequest::RequestScreenshot(const FString& InFilename, bool bInShowUI, bool bAddFilenameSuffix)
+void FScreenshotRequest::RequestScreenshot(const FString& InFilename, bool /*bInShowUI*/, bool bAddFilenameSuffix)
 {
 	const FString Name = IsPlainFileName(InFilename) ? InFilename : FString(TEXT("Screenshot"));
 	const FString File = bAddFilenameSuffix ? FString::Printf(TEXT("%s_%05d"), *Name, ++GSuffixCounter) : Name;
 	GFilename = FPaths::Combine(FPaths::ProjectSavedDir(), TEXT("Screenshots"), File + TEXT(".png"));
-	GShowUI = bInShowUI;
 }
 
 bool FScreenshotRequest::IsScreenshotRequested()
@@ -33,13 +31,7 @@ const FString& FScreenshotRequest::GetFilename()
 	return GFilename;
 }
 
-bool FScreenshotRequest::ShouldShowUI()
-{
-	return GShowUI;
-}
-
 void FScreenshotRequest::Reset()
 {
 	GFilename.Reset();
-	GShowUI = true;
 }

@@ -9,11 +9,13 @@
 class ENGINE_API FScreenshotRequest
 {
 public:
-	/** A name without folders; with bAddFilenameSuffix each request gets its own file ("Name_00001.png"). */
+	/**
+	 * A name without folders; with bAddFilenameSuffix each request gets its own file ("Name_00001.png"). The headless
+	 * viewport holds only the interface, so bInShowUI changes nothing in the picture.
+	 */
 	static void RequestScreenshot(const FString& InFilename, bool bInShowUI, bool bAddFilenameSuffix);
 	static bool IsScreenshotRequested();
 	/** The file the pending request writes: a path under the project's Saved/Screenshots/. */
 	static const FString& GetFilename();
-	static bool ShouldShowUI();
 	static void Reset();
 };
