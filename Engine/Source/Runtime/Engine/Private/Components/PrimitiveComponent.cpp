@@ -5,6 +5,15 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
+namespace
+{
+	FPhysScene* GetPhysScene(const UPrimitiveComponent& Component)
+	{
+		const UWorld* World = Component.GetWorld();
+		return World ? World->GetPhysicsScene() : nullptr;
+	}
+}
+
 UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -78,7 +87,7 @@ FCollisionShape UPrimitiveComponent::GetCollisionShape(float /*Inflation*/) cons
 void UPrimitiveComponent::OnRegister()
 {
 	Super::OnRegister();
-	if (FPhysScene* Scene = GetWorld() ? GetWorld()->GetPhysicsScene() : nullptr)
+	if (FPhysScene* Scene = GetPhysScene(*this))
 	{
 		Scene->AddPrimitive(*this);
 	}
@@ -93,7 +102,7 @@ void UPrimitiveComponent::OnRegister()
 void UPrimitiveComponent::OnUnregister()
 {
 	ClearComponentOverlaps();
-	if (FPhysScene* Scene = GetWorld() ? GetWorld()->GetPhysicsScene() : nullptr)
+	if (FPhysScene* Scene = GetPhysScene(*this))
 	{
 		Scene->RemovePrimitive(*this);
 	}
@@ -102,21 +111,21 @@ void UPrimitiveComponent::OnUnregister()
 
 void UPrimitiveComponent::OnUpdateTransform()
 {
+	RecreatePhysicsState();
+}
+
+void UPrimitiveComponent::RecreatePhysicsState()
+{
 	if (!IsRegistered())
 	{
 		return;
 	}
 
-	if (FPhysScene* Scene = GetWorld() ? GetWorld()->GetPhysicsScene() : nullptr)
+	if (FPhysScene* Scene = GetPhysScene(*this))
 	{
 		Scene->UpdatePrimitive(*this);
 	}
 	UpdateOverlaps();
-}
-
-void UPrimitiveComponent::RecreatePhysicsState()
-{
-	OnUpdateTransform();
 }
 
 void UPrimitiveComponent::OnCollisionSettingsChanged()
@@ -125,14 +134,5 @@ void UPrimitiveComponent::OnCollisionSettingsChanged()
 	{
 		ClearComponentOverlaps();
 	}
-	if (!IsRegistered())
-	{
-		return;
-	}
-
-	if (FPhysScene* Scene = GetWorld() ? GetWorld()->GetPhysicsScene() : nullptr)
-	{
-		Scene->UpdatePrimitive(*this);
-	}
-	UpdateOverlaps();
+	RecreatePhysicsState();
 }

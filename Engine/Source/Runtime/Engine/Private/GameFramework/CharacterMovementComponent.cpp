@@ -215,10 +215,7 @@ void UCharacterMovementComponent::PhysFalling(float DeltaTime, const FVector& In
 			ProcessLanded(Hit);
 			return;
 		}
-		// A wall or a ceiling takes the part of the velocity that goes into it; the rest of the move slides along it.
-		Velocity = FVector::VectorPlaneProject(Velocity, Hit.Normal);
-		Delta = FVector::VectorPlaneProject(Delta * (1.0 - Hit.Time), Hit.Normal);
-		SafeMoveUpdatedComponent(Delta, Hit);
+		SlideAlongBlock(Delta, Hit);
 	}
 }
 
@@ -239,10 +236,7 @@ void UCharacterMovementComponent::PhysFlying(float DeltaTime, const FVector& Inp
 	SafeMoveUpdatedComponent(Delta, Hit);
 	if (Hit.IsValidBlockingHit())
 	{
-		// What blocks the flight takes the part of the move that goes into it; the rest slides along it.
-		Velocity = FVector::VectorPlaneProject(Velocity, Hit.Normal);
-		Delta = FVector::VectorPlaneProject(Delta * (1.0 - Hit.Time), Hit.Normal);
-		SafeMoveUpdatedComponent(Delta, Hit);
+		SlideAlongBlock(Delta, Hit);
 	}
 }
 
@@ -266,7 +260,9 @@ bool UCharacterMovementComponent::SweepCapsule(const FVector& Start, const FVect
 		return false;
 	}
 
-	FCollisionQueryParams Params(TEXT("CharacterMovement"), false, CharacterOwner);
+	// Several sweeps a frame: the tag is made once.
+	static const FName TraceTag(TEXT("CharacterMovement"));
+	FCollisionQueryParams Params(TraceTag, false, CharacterOwner);
 	Params.bReturnPhysicalMaterial = true;
 	const FCollisionResponseParams ResponseParams(Capsule->GetCollisionResponseToChannels());
 	return World->SweepSingleByChannel(OutHit, Start, End, Capsule->GetComponentQuat(), Capsule->GetCollisionObjectType(), Capsule->GetCollisionShape(), Params, ResponseParams);
@@ -305,6 +301,14 @@ void UCharacterMovementComponent::SlideAlongSurface(const FVector& Delta, const 
 	}
 	FHitResult SlideHit;
 	SafeMoveUpdatedComponent(FVector::VectorPlaneProject(Delta, WallNormal), SlideHit);
+}
+
+void UCharacterMovementComponent::SlideAlongBlock(FVector& Delta, FHitResult& Hit)
+{
+	// A wall or a ceiling takes the part of the velocity that goes into it; the rest of the move slides along it.
+	Velocity = FVector::VectorPlaneProject(Velocity, Hit.Normal);
+	Delta = FVector::VectorPlaneProject(Delta * (1.0 - Hit.Time), Hit.Normal);
+	SafeMoveUpdatedComponent(Delta, Hit);
 }
 
 bool UCharacterMovementComponent::StepUp(const FVector& Delta)

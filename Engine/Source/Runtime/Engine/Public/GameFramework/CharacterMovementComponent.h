@@ -16,7 +16,7 @@ class ACharacter;
  * within MaxStepHeight it falls. Falling adds gravity, steers by AirControl, slides along walls and lands on the first
  * walkable blocking surface it sweeps into. Flying moves by the input in all three axes at up to MaxFlySpeed, with no
  * gravity and no floor, slides along what blocks it, and brakes by BrakingDecelerationFlying without input. A character that starts a tick below the world's KillZ falls out of the
- * world, once per fall, and stays put.
+ * world, on each such tick, and stays put.
  */
 UCLASS(ClassGroup = Movement, meta = (BlueprintSpawnableComponent))
 class ENGINE_API UCharacterMovementComponent : public UPawnMovementComponent
@@ -100,6 +100,8 @@ private:
 	/** Moves the capsule by Delta up to what blocks it, first out of anything it starts inside. */
 	void SafeMoveUpdatedComponent(const FVector& Delta, FHitResult& OutHit);
 	void SlideAlongSurface(const FVector& Delta, const FHitResult& Hit);
+	/** Velocity and the rest of Delta lose the part that goes into Hit's surface; the capsule moves on along it. */
+	void SlideAlongBlock(FVector& Delta, FHitResult& Hit);
 	/** Up by MaxStepHeight, along Delta, down onto a walkable floor; false, and back where it was, if there is none. */
 	bool StepUp(const FVector& Delta);
 	/** A walkable blocking floor within MaxStepHeight below the capsule. */
