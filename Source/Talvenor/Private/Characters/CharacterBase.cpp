@@ -93,7 +93,7 @@ void ACharacterBase::BeginPlay()
 		HealthComponent->OnDamaged.AddDynamic(this, &ACharacterBase::OnDamageReceived);
 		HealthComponent->OnDied.AddDynamic(this, &ACharacterBase::OnDied);
 	}
-	if (UAnimInstance* AnimInstance = GetMesh() ? GetMesh()->GetAnimInstance() : nullptr)
+	if (UAnimInstance* AnimInstance = GetMeshAnimInstance())
 	{
 		AnimInstance->OnPlayMontageNotifyBegin.AddDynamic(this, &ACharacterBase::OnPlayMontageNotifyBegin);
 	}
@@ -163,7 +163,7 @@ void ACharacterBase::OnDamageReceived(UHealthComponent* InHealthComponent, FDama
 void ACharacterBase::OnDied(UHealthComponent* InHealthComponent, FDamageInfo LastDamageInfo)
 {
 	UAnimMontage* Montage = SelectTaggedMontage(OnDeathMontages, LastDamageInfo.DamageIdentifier, DefaultDeathMontage);
-	if (UAnimInstance* AnimInstance = GetMesh() ? GetMesh()->GetAnimInstance() : nullptr)
+	if (UAnimInstance* AnimInstance = GetMeshAnimInstance())
 	{
 		AnimInstance->StopAllMontages(DeathStopBlendOut);
 		AnimInstance->Montage_Play(Montage, 1.f, EMontagePlayReturnType::MontageLength, 0.f, true);
@@ -206,7 +206,7 @@ FGameplayTagContainer ACharacterBase::GetDamageReactionTags(const FDamageInfo& D
 
 void ACharacterBase::PlayDamageReaction(UAnimMontage* Montage)
 {
-	UAnimInstance* AnimInstance = GetMesh() ? GetMesh()->GetAnimInstance() : nullptr;
+	UAnimInstance* AnimInstance = GetMeshAnimInstance();
 	// A reaction that does not play would never end the stun, as none at all ends it at once.
 	if (!Montage || !AnimInstance || AnimInstance->Montage_Play(Montage, 1.f, EMontagePlayReturnType::MontageLength, 0.f, true) <= 0.f)
 	{
@@ -226,6 +226,12 @@ void ACharacterBase::OnDamageMontageEnded(UAnimMontage* /*Montage*/, bool /*bInt
 	{
 		SetStunned(false);
 	}
+}
+
+UAnimInstance* ACharacterBase::GetMeshAnimInstance() const
+{
+	USkeletalMeshComponent* Body = GetMesh();
+	return Body ? Body->GetAnimInstance() : nullptr;
 }
 
 bool ACharacterBase::IsHealthAlive() const

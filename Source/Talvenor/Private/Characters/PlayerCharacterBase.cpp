@@ -172,15 +172,15 @@ void APlayerCharacterBase::UpdateMovementMode()
 
 void APlayerCharacterBase::HandleMoveInput(const FInputActionValue& Value)
 {
-	const FVector2D Axis = Value.Get<FVector2D>();
-	const FQuat YawOnly(FRotator(0.0, GetControlRotation().Yaw, 0.0));
-	const FVector Forward = YawOnly.GetForwardVector().GetSafeNormal(MinDirectionSizeSquared);
-	const FVector Right = YawOnly.GetRightVector().GetSafeNormal(MinDirectionSizeSquared);
-
 	if (bStunned || (IsValid(ClimbingComponent) && ClimbingComponent->CanHandleMovement()) || GetIsAttack())
 	{
 		return;
 	}
+
+	const FVector2D Axis = Value.Get<FVector2D>();
+	const FQuat YawOnly(FRotator(0.0, GetControlRotation().Yaw, 0.0));
+	const FVector Forward = YawOnly.GetForwardVector().GetSafeNormal(MinDirectionSizeSquared);
+	const FVector Right = YawOnly.GetRightVector().GetSafeNormal(MinDirectionSizeSquared);
 	AddMovementInput(Forward, static_cast<float>(Axis.Y));
 	AddMovementInput(Right, static_cast<float>(Axis.X));
 }
@@ -199,7 +199,8 @@ void APlayerCharacterBase::UpdateFallingRoll(float DeltaSeconds)
 		return;
 	}
 
-	const double Angle = Body->GetRelativeRotation().Pitch;
+	FRotator Rotation = Body->GetRelativeRotation();
+	const double Angle = Rotation.Pitch;
 	// Movement input arrives as float scales: at that precision a stick held at the dead zone is inside it.
 	const float Lateral = static_cast<float>(GetRootComponent()->GetComponentTransform().InverseTransformVector(GetLastMovementInputVector()).Y);
 	if (FMath::Abs(Lateral) > BankInputDeadZone)
@@ -228,7 +229,6 @@ void APlayerCharacterBase::UpdateFallingRoll(float DeltaSeconds)
 	const float Ease = FMath::Clamp(2.f * GetWorld()->GetDeltaSeconds(), 0.f, 1.f);
 	FallingCurrentRollSpeed = Remaining * Remaining >= 1e-8f ? FallingCurrentRollSpeed + Remaining * Ease : FallingTargetRollSpeed;
 
-	FRotator Rotation = Body->GetRelativeRotation();
 	Rotation.Pitch += FallingCurrentRollSpeed * DeltaSeconds;
 	Body->SetRelativeRotation(Rotation);
 }

@@ -154,4 +154,5 @@ private:
 	void PlayDamageReaction(UAnimMontage* Montage);
 	void OnDamageMontageEnded(UAnimMontage* Montage, bool bInterrupted);
 	bool IsHealthAlive() const;
+	UAnimInstance* GetMeshAnimInstance() const;
 };
