@@ -9,6 +9,13 @@ void UVisual::ReleaseSlateResources(bool)
 
 UWidget::UWidget() = default;
 
+/** The built Slate widget, or null while none is built or it is the shared null widget (which must not be changed). */
+static TSharedPtr<SWidget> GetEditableSlateWidget(const UWidget& Widget)
+{
+	TSharedPtr<SWidget> SafeWidget = Widget.GetCachedWidget();
+	return SafeWidget == SNullWidget::NullWidget ? TSharedPtr<SWidget>() : SafeWidget;
+}
+
 TSharedRef<SWidget> UWidget::TakeWidget()
 {
 	if (const TSharedPtr<SWidget> Existing = MyWidget.Pin())
@@ -34,8 +41,8 @@ void UWidget::OnWidgetRebuilt()
 
 void UWidget::SynchronizeProperties()
 {
-	const TSharedPtr<SWidget> SafeWidget = GetCachedWidget();
-	if (!SafeWidget || SafeWidget == SNullWidget::NullWidget)
+	const TSharedPtr<SWidget> SafeWidget = GetEditableSlateWidget(*this);
+	if (!SafeWidget)
 	{
 		return;
 	}
@@ -51,15 +58,15 @@ void UWidget::ReleaseSlateResources(bool bReleaseChildren)
 
 ESlateVisibility UWidget::GetVisibility() const
 {
-	const TSharedPtr<SWidget> SafeWidget = GetCachedWidget();
-	return SafeWidget && SafeWidget != SNullWidget::NullWidget ? UE::UMG::Private::ConvertFromSlate(SafeWidget->GetVisibility()) : Visibility;
+	const TSharedPtr<SWidget> SafeWidget = GetEditableSlateWidget(*this);
+	return SafeWidget ? UE::UMG::Private::ConvertFromSlate(SafeWidget->GetVisibility()) : Visibility;
 }
 
 void UWidget::SetVisibility(ESlateVisibility InVisibility)
 {
 	Visibility = InVisibility;
-	const TSharedPtr<SWidget> SafeWidget = GetCachedWidget();
-	if (SafeWidget && SafeWidget != SNullWidget::NullWidget)
+	const TSharedPtr<SWidget> SafeWidget = GetEditableSlateWidget(*this);
+	if (SafeWidget)
 	{
 		SafeWidget->SetVisibility(UE::UMG::Private::ConvertToSlate(InVisibility));
 	}
@@ -68,8 +75,8 @@ void UWidget::SetVisibility(ESlateVisibility InVisibility)
 void UWidget::SetIsEnabled(bool bInIsEnabled)
 {
 	bIsEnabled = bInIsEnabled;
-	const TSharedPtr<SWidget> SafeWidget = GetCachedWidget();
-	if (SafeWidget && SafeWidget != SNullWidget::NullWidget)
+	const TSharedPtr<SWidget> SafeWidget = GetEditableSlateWidget(*this);
+	if (SafeWidget)
 	{
 		SafeWidget->SetEnabled(bInIsEnabled);
 	}

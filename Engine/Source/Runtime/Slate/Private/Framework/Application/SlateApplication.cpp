@@ -80,14 +80,23 @@ void FSlateApplication::DrawWindow(const TSharedRef<SWindow>& Window)
 	Elements.PopClip();
 }
 
-FSlateUser& FSlateApplication::GetOrCreateUser(int32 UserIndex)
+FSlateUser* FSlateApplication::FindUser(int32 UserIndex) const
 {
 	for (const TUniquePtr<FSlateUser>& User : Users)
 	{
 		if (User->GetUserIndex() == UserIndex)
 		{
-			return *User;
+			return User.get();
 		}
+	}
+	return nullptr;
+}
+
+FSlateUser& FSlateApplication::GetOrCreateUser(int32 UserIndex)
+{
+	if (FSlateUser* User = FindUser(UserIndex))
+	{
+		return *User;
 	}
 	return *Users.Add_GetRef(MakeUnique<FSlateUser>(UserIndex, false));
 }
@@ -112,14 +121,7 @@ void FSlateApplication::ForEachUser(TFunctionRef<void(FSlateUser&)> InPredicate,
 
 bool FSlateApplication::SetUserFocus(uint32 UserIndex, const TSharedPtr<SWidget>& WidgetToFocus, EFocusCause ReasonFocusIsChanging)
 {
-	FSlateUser* User = nullptr;
-	for (const TUniquePtr<FSlateUser>& Candidate : Users)
-	{
-		if (Candidate->GetUserIndex() == int32(UserIndex))
-		{
-			User = Candidate.get();
-		}
-	}
+	FSlateUser* User = FindUser(int32(UserIndex));
 	if (!User)
 	{
 		return false;
@@ -156,14 +158,8 @@ void FSlateApplication::ClearUserFocus(uint32 UserIndex, EFocusCause ReasonFocus
 
 TSharedPtr<SWidget> FSlateApplication::GetUserFocusedWidget(uint32 UserIndex) const
 {
-	for (const TUniquePtr<FSlateUser>& User : Users)
-	{
-		if (User->GetUserIndex() == int32(UserIndex))
-		{
-			return User->GetFocusedWidget();
-		}
-	}
-	return nullptr;
+	const FSlateUser* User = FindUser(int32(UserIndex));
+	return User ? User->GetFocusedWidget() : TSharedPtr<SWidget>();
 }
 
 bool FSlateApplication::HasUserFocus(const SWidget* Widget, int32 UserIndex) const

@@ -234,8 +234,10 @@ bool FSlateApplication::ProcessMouseMoveEvent(const FPointerEvent& MouseEvent)
 		return true;
 	}
 
-	UpdateHover(HittestGrid.GetBubblePath(MouseEvent.GetScreenSpacePosition()), MouseEvent);
-	const TArray<FArrangedWidget> Path = LocateWidgetsForPointer(MouseEvent);
+	// One hit test serves both hover and routing; only a captor routes elsewhere.
+	TArray<FArrangedWidget> WidgetsUnderPointer = HittestGrid.GetBubblePath(MouseEvent.GetScreenSpacePosition());
+	UpdateHover(WidgetsUnderPointer, MouseEvent);
+	const TArray<FArrangedWidget> Path = MouseCaptor.IsValid() ? LocateWidgetsForPointer(MouseEvent) : MoveTemp(WidgetsUnderPointer);
 	const FReply Reply = Bubble(Path, [&](const FArrangedWidget& W) { return W.Widget->OnMouseMove(W.Geometry, MouseEvent); });
 	ProcessReply(Reply, Path, &MouseEvent, MouseEvent.GetUserIndex());
 	return Reply.IsEventHandled();

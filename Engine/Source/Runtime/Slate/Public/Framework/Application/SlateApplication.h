@@ -90,6 +90,8 @@ private:
 	};
 
 	void DrawWindow(const TSharedRef<SWindow>& Window);
+	/** The user of that index, or null when there is none. */
+	FSlateUser* FindUser(int32 UserIndex) const;
 	/** The path under the pointer, or the captor alone while the mouse is captured. */
 	TArray<FArrangedWidget> LocateWidgetsForPointer(const FPointerEvent& MouseEvent) const;
 	/** The focused widget of the user and its ancestors, root first. */
