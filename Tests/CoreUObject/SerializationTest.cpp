@@ -1,6 +1,7 @@
 #include "PropertyTestTypes.h"
 
 #include "ObjectTestFixture.h"
+#include "ObjectText.h"
 #include "Serialization/MemoryReader.h"
 #include "Serialization/MemoryWriter.h"
 #include "Serialization/ObjectAndNameAsStringProxyArchive.h"
@@ -14,19 +15,6 @@ namespace
 	class SerializationTest : public FObjectSystemTest
 	{
 	protected:
-		/** Every property's text, to compare whole objects (multicast bindings are run-time state and not saved). */
-		static FString Describe(const UObject* Object)
-		{
-			FString Text;
-			for (const FProperty* Property : TFieldRange<FProperty>(Object->GetClass()))
-			{
-				Text += Property->GetName() + TEXT("=");
-				Property->ExportText_InContainer(0, Text, Object, nullptr, nullptr, PPF_Delimited);
-				Text += TEXT("\n");
-			}
-			return Text;
-		}
-
 		static UPropTestSaveV1* MakeSave()
 		{
 			UPropTestSaveV1* Save = NewObject<UPropTestSaveV1>();
@@ -94,7 +82,7 @@ TEST_F(SerializationTest, EveryPropertyKindRoundTrips)
 	ASSERT_TRUE(UE::Serialization::SaveObjectToBytes(Source, Bytes));
 	UPropTestHolder* Loaded = NewObject<UPropTestHolder>();
 	ASSERT_TRUE(UE::Serialization::LoadObjectFromBytes(Loaded, Bytes));
-	EXPECT_EQ(Describe(Loaded), Describe(Source));
+	EXPECT_EQ(UE::Test::DescribeProperties(Loaded), UE::Test::DescribeProperties(Source));
 	EXPECT_EQ(Loaded->Target, Target);
 	EXPECT_EQ(Loaded->OnValue.GetUObject(), Target);
 	EXPECT_EQ(Loaded->FloatValue, 0.1f);
@@ -176,13 +164,13 @@ TEST_F(SerializationTest, EveryTruncationOfAStreamIsRefusedAndChangesNothing)
 	TArray<uint8> Bytes;
 	ASSERT_TRUE(UE::Serialization::SaveObjectToBytes(MakeSave(), Bytes));
 	UPropTestSaveV1* Loaded = NewObject<UPropTestSaveV1>();
-	const FString Fresh = Describe(Loaded);
+	const FString Fresh = UE::Test::DescribeProperties(Loaded);
 	for (int32 Length = 0; Length < Bytes.Num(); ++Length)
 	{
 		SCOPED_TRACE(Length);
 		const TArray<uint8> Truncated(Bytes.GetData(), Length);
 		EXPECT_FALSE(UE::Serialization::LoadObjectFromBytes(Loaded, Truncated));
-		EXPECT_EQ(Describe(Loaded), Fresh);
+		EXPECT_EQ(UE::Test::DescribeProperties(Loaded), Fresh);
 	}
 }
 
@@ -231,10 +219,10 @@ TEST_F(SerializationTest, FlippingAnyByteNeverCrashesOrReadsOutOfBounds)
 		TArray<uint8> Corrupted = Bytes;
 		Corrupted[Index] ^= 0xA5;
 		UPropTestSaveV1* Loaded = NewObject<UPropTestSaveV1>();
-		const FString Fresh = Describe(Loaded);
+		const FString Fresh = UE::Test::DescribeProperties(Loaded);
 		if (!UE::Serialization::LoadObjectFromBytes(Loaded, Corrupted))
 		{
-			EXPECT_EQ(Describe(Loaded), Fresh);
+			EXPECT_EQ(UE::Test::DescribeProperties(Loaded), Fresh);
 		}
 	}
 }
