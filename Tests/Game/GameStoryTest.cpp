@@ -1,7 +1,5 @@
 #include "DemoStory.h"
 #include "GameStoryPlay.h"
-#include "HeadlessGameSession.h"
-#include "InputScript.h"
 #include "Misc/Paths.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -27,41 +24,22 @@ namespace
 		return Script;
 	}
 
-	/** A saved directory of the play's own, so that its first start finds no save and no other play's files. */
-	std::filesystem::path MakeSavedDir()
-	{
-		static int32 Plays = 0;
-		const std::filesystem::path Dir = std::filesystem::temp_directory_path() / ("GameStoryTest-" + std::to_string(getpid()) + "-" + std::to_string(++Plays));
-		std::filesystem::remove_all(Dir);
-		return Dir;
-	}
-
 	using FSavedDirStep = std::function<void(const std::filesystem::path&)>;
 
-	/**
-	 * Boots the game from the project's Config/, replays the script and shuts down, as the launcher does; Prepare and
-	 * Inspect see the play's saved directory before and after.
-	 */
+	/** Plays the script as the launcher does, in a saved directory of its own; Prepare and Inspect see it before and after. */
 	TArray<FDemoStoryEvent> PlayStory(const FInputScript& Script, FSavedDirStep Prepare = nullptr, FSavedDirStep Inspect = nullptr)
 	{
-		const std::filesystem::path SavedDir = MakeSavedDir();
+		const FScopedSavedDir SavedDir(TEXT("GameStoryTest"));
 		if (Prepare)
 		{
-			Prepare(SavedDir);
+			Prepare(SavedDir.Path);
 		}
-		DemoStory::Reset();
-		FHeadlessGameSession Session;
-		FString Error;
-		const FString CommandLine = FString::Printf(TEXT("-Project=%s -SavedDir=%s"), TEXT(TALVENOR_PROJECT_DIR), UTF8_TO_TCHAR(SavedDir.string().c_str()));
-		EXPECT_TRUE(Session.Start(*CommandLine, Error)) << Utf8(Error);
-		EXPECT_TRUE(Session.Play(Script, [](double GameSeconds, const TArray<FInputScriptEvent>&) { DemoStory::SetTime(GameSeconds); }, Error)) << Utf8(Error);
-		Session.Exit();
+		TArray<FDemoStoryEvent> Events = PlayStoryIn(Script, SavedDir.Dir);
 		if (Inspect)
 		{
-			Inspect(SavedDir);
+			Inspect(SavedDir.Path);
 		}
-		std::filesystem::remove_all(SavedDir);
-		return DemoStory::GetEvents();
+		return Events;
 	}
 
 	FInputScript Without(FInputScript Script, std::function<bool(const FInputScriptEvent&)> Removed)
